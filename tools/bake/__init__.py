@@ -1,0 +1,1 @@
+"""Turns the text sources in content/ into the files that the game loads."""

@@ -1,0 +1,105 @@
+"""content/settings/*.toml -> settings/settings.plist.
+
+A table is a section. So that nothing has to be written twice:
+
+    [shared.NAME]               a table that is only there to be included
+    include = ["A", "B"]        takes the keys of shared tables or sections; later ones win, and
+                                the table's own keys win over all
+    "Name_%d" = ["a", "b"]      Name_1 and Name_2
+    Total = {count = "Name_%d"} the length of that list
+    ["Car_Lv%d"]                with `levels = 5`, the sections Car_Lv1 to Car_Lv5: a list under a
+                                plain key holds a value for each level, and {level} in a text
+                                stands for the level's number
+"""
+
+import plistlib
+from typing import NamedTuple
+
+from .job import BakeError, file_job
+from .sources import toml_files
+
+
+class Section(NamedTuple):
+    source: str
+    values: dict
+
+
+def jobs(content):
+    sections = {name: section.values for name, section in load(content).items()}
+    yield file_job("settings/settings.plist", content / "settings", plistlib.dumps(sections))
+
+
+def load(content):
+    """Every section by name, written out in full."""
+    tables = _read_tables(content / "settings")
+    sections = {}
+    for name, (source, _) in tables.items():
+        if name.startswith("shared."):
+            continue
+        try:
+            for level_name, values in _levels(name, _with_includes(name, tables)):
+                sections[level_name] = Section(source, _written_out(values))
+        except ValueError as error:
+            raise BakeError(source, f"[{name}] {error}") from error
+    return sections
+
+
+def _read_tables(folder):
+    tables = {}
+    for path, document in toml_files(folder):
+        shared = {f"shared.{name}": table for name, table in document.pop("shared", {}).items()}
+        for name, table in (shared | document).items():
+            if not isinstance(table, dict):
+                raise BakeError(path, f"{name} stands outside any section")
+            if name in tables:
+                raise BakeError(path, f"[{name}] is also defined in {tables[name].source}")
+            tables[name] = Section(str(path), table)
+    return tables
+
+
+def _with_includes(name, tables, including=()):
+    if name in including:
+        raise ValueError(f"includes {name} in a circle")
+    own = dict(tables[name].values)
+    values = {}
+    for included in own.pop("include", []):
+        found = f"shared.{included}" if f"shared.{included}" in tables else included
+        if found not in tables:
+            raise ValueError(f"includes {included}, which is defined nowhere")
+        values |= _with_includes(found, tables, (*including, name))
+    return values | own
+
+
+def _levels(name, values):
+    if "%d" not in name:
+        return [(name, values)]
+    levels = values.pop("levels", None)
+    if not isinstance(levels, int):
+        raise ValueError("does not say how many levels it has")
+
+    def at(level, key, value):
+        if isinstance(value, list) and "%d" not in key:
+            if len(value) != levels:
+                raise ValueError(f"{key} has {len(value)} values for {levels} levels")
+            value = value[level - 1]
+        return value.replace("{level}", str(level)) if isinstance(value, str) else value
+
+    return [
+        (name % level, {key: at(level, key, value) for key, value in values.items()})
+        for level in range(1, levels + 1)
+    ]
+
+
+def _written_out(values):
+    flat = {}
+    for key, value in values.items():
+        if isinstance(value, list) and "%d" in key:
+            flat |= {key.replace("%d", str(n)): item for n, item in enumerate(value, 1)}
+        elif isinstance(value, dict) and isinstance(values.get(value.get("count")), list):
+            flat[key] = len(values[value["count"]])
+        else:
+            flat[key] = value
+    for key, value in flat.items():
+        if not isinstance(value, (int, float, str)):
+            raise ValueError(f"{key} is neither a number nor a text")
+    return flat
