@@ -1,0 +1,75 @@
+#pragma once
+
+#include "physics/body.h"
+
+#include <functional>
+
+namespace engine {
+
+struct Contact {
+    /// Null for a body that was removed earlier in the same step.
+    Node* a = nullptr;
+    Node* b = nullptr;
+    Vec2 point;
+
+    /// Known only after solving.
+    Vec2 impulse;
+};
+
+struct ContactHandlers {
+    /// Returning false lets the two bodies pass through each other until they part.
+    std::function<bool(const Contact&)> began;
+    std::function<void(const Contact&)> solved;
+};
+
+/// A world without gravity that advances only when it is stepped. Its scene and its bodies keep it alive.
+class PhysicsWorld final : public Counted {
+public:
+    PhysicsWorld();
+    ~PhysicsWorld() override;
+
+    /// Gives a node a body without shapes, in place of any that it has. The body is in the world from now
+    /// until the node loses it, is removed from its parent, or dies.
+    Body& attachBody(Node& node, BodyType type = BodyType::Dynamic);
+
+    /// Ties the turning of `body` to `anchor`. The spring rests with the body as it is turned now, and goes
+    /// when either body does.
+    void addRotarySpring(Body& anchor, Body& body, float stiffness, float damping);
+
+    /// Does nothing when it is called from inside a step.
+    void step(float seconds);
+
+    /// Called for each shape found; returning false ends the query. It may remove bodies.
+    using ShapeVisitor = std::function<bool(Node&)>;
+
+    /// Queries ignore masks, and see every body where its node is now.
+    void queryRect(const Rect& rect, const ShapeVisitor& visit);
+    void queryPoint(Vec2 point, const ShapeVisitor& visit);
+
+    std::size_t bodyCount() const;
+
+private:
+    friend class Body;
+    friend class ContactListener;
+
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+/// Reports a world's contacts for as long as it lives, except while its node is paused or off stage.
+class ContactListener {
+public:
+    ContactListener(PhysicsWorld& world, Node& node, ContactHandlers handlers);
+    ContactListener(const ContactListener&) = delete;
+    ContactListener& operator=(const ContactListener&) = delete;
+    ~ContactListener();
+
+private:
+    friend class PhysicsWorld;
+
+    Ref<PhysicsWorld> world_;
+    Ref<Node> node_;
+    ContactHandlers handlers_;
+};
+
+} // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/service.h"
+#include "core/stringMap.h"
+#include "render/texture.h"
+
+#include <functional>
+
+namespace engine {
+
+/// Textures by file name. Emptying it takes nothing from the sprites and frames that use them.
+class TextureCache : public Service<TextureCache> {
+public:
+    /// Null, with a logged warning, when the file is missing or damaged.
+    Ref<Texture> load(std::string_view file);
+
+    /// Decodes in the background. `done` always comes, on a later frame, with null on failure. The texture
+    /// gets the default format of the moment of this call.
+    void loadAsync(std::string_view file, std::function<void(Texture*)> done);
+
+    void clear();
+
+    PixelFormat defaultFormat() const { return defaultFormat_; }
+    void setDefaultFormat(PixelFormat format) { defaultFormat_ = format; }
+
+private:
+    StringMap<Ref<Texture>> textures_;
+    PixelFormat defaultFormat_ = PixelFormat::Rgba8888;
+};
+
+inline TextureCache& textures()
+{
+    return TextureCache::instance();
+}
+
+} // namespace engine
