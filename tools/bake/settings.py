@@ -8,8 +8,10 @@ A table is a section. So that nothing has to be written twice:
     "Name_%d" = ["a", "b"]      Name_1 and Name_2
     Total = {count = "Name_%d"} the length of that list
     ["Car_Lv%d"]                with `levels = 5`, the sections Car_Lv1 to Car_Lv5: a list under a
-                                plain key holds a value for each level, and {level} in a text
-                                stands for the level's number
+                                plain key holds a value for each level
+    traffic = [{kind = "A", Speed = 9}]
+                                a stage's list of enemies: each names the section Enimy_Data_A, or
+                                a copy of it made for this stage if it changes any keys
 """
 
 import plistlib
@@ -17,6 +19,9 @@ from typing import NamedTuple
 
 from .job import BakeError, file_job
 from .sources import toml_files
+
+STAGE = "Scene_Data_"
+ENEMY = "Enimy_Data_"
 
 
 class Section(NamedTuple):
@@ -37,11 +42,22 @@ def load(content):
         if name.startswith("shared."):
             continue
         try:
-            for level_name, values in _levels(name, _with_includes(name, tables)):
-                sections[level_name] = Section(source, _written_out(values))
+            values = _with_includes(name, tables)
+            made = _stage(name, values, tables) if "traffic" in values else _levels(name, values)
+            sections |= {title: Section(source, _written_out(keys)) for title, keys in made}
         except ValueError as error:
             raise BakeError(source, f"[{name}] {error}") from error
     return sections
+
+
+def shared_values(content):
+    """The keys that the shared tables set themselves, as TABLE.KEY."""
+    return {
+        f"{name.removeprefix('shared.')}.{key}": value
+        for name, table in _read_tables(content / "settings").items()
+        if name.startswith("shared.")
+        for key, value in table.values.items()
+    }
 
 
 def _read_tables(folder):
@@ -81,13 +97,31 @@ def _levels(name, values):
         if isinstance(value, list) and "%d" not in key:
             if len(value) != levels:
                 raise ValueError(f"{key} has {len(value)} values for {levels} levels")
-            value = value[level - 1]
-        return value.replace("{level}", str(level)) if isinstance(value, str) else value
+            return value[level - 1]
+        return value
 
     return [
         (name % level, {key: at(level, key, value) for key, value in values.items()})
         for level in range(1, levels + 1)
     ]
+
+
+def _stage(name, values, tables):
+    """The stage's section, after those of the enemies that it changes."""
+    enemies = []
+    for number, entry in enumerate(values.pop("traffic"), 1):
+        changes = dict(entry)
+        enemy = changes.pop("kind", "")
+        if ENEMY + enemy not in tables:
+            raise ValueError(f'its traffic has the unknown kind "{enemy}"')
+        usual = _with_includes(ENEMY + enemy, tables)
+        if unknown := changes.keys() - usual.keys():
+            raise ValueError(f"{enemy} has no {', '.join(sorted(unknown))} to change")
+        if changes:
+            enemy = f"{enemy}_{name.removeprefix(STAGE)}_{number}"
+            yield ENEMY + enemy, usual | changes
+        enemies.append(enemy)
+    yield name, values | {"Enimy_CNT": len(enemies), "Enimy_%d": enemies}
 
 
 def _written_out(values):
