@@ -22,7 +22,8 @@ def render(layers, finish="", softer=0):
 
 def _notes(wave, length, at=0, attack=0.003, hold=0, gain=0, filter=""):
     """Each playing of a layer, after the silence that leads up to it."""
-    tone = audio.sox(_silence(length), "synth", *wave.split(), "gain", HEADROOM, *filter.split())
+    chain = f"synth {length} {wave} gain {HEADROOM} {filter}"
+    tone = audio.sox(_silence(length), *chain.split())
     time = np.arange(len(tone))[:, None] / audio.RATE
     swell = np.interp(time, [0, attack], [0, 1])
     decay = np.interp(time, [max(attack, hold), length], [1, 0]) ** 2.5

@@ -11,7 +11,7 @@ from .job import BakeError
 from .programs import run_program
 
 SOUNDFONT = Path("/usr/share/sounds/sf2/TimGM6mb.sf2")
-LOUDNESS = -21  # decibels, over the whole tune
+LOUDNESS = -22  # decibels, over the whole tune
 SYNTHESISER = (
     *("fluidsynth", "-niq", "-f", "/dev/null"),  # no settings of the user's own
     *("-r", audio.RATE, "-T", "raw", "-O", "float", "-E", "little"),
@@ -31,8 +31,8 @@ def render(score):
 def _compile(score, midi):
     """abc2midi carries on after most mistakes, so its remarks count and not only its status."""
     remarks = run_program("abc2midi", score, "-o", midi).decode(errors="replace")
-    if complaint := re.search(r"^.*(error|warning).*$", remarks, re.IGNORECASE | re.MULTILINE):
-        raise BakeError(score, complaint[0])
+    if complaints := re.findall(r"^(?:Error|Warning).*", remarks, re.MULTILINE):
+        raise BakeError(score, "; ".join(dict.fromkeys(complaints)))
 
 
 def _duration(score, midi):

@@ -4,11 +4,11 @@ import os
 import sys
 from concurrent.futures import ThreadPoolExecutor, as_completed
 
-from . import fonts, layouts, pictures, settings, shaders, texts
+from . import fonts, layouts, pictures, settings, shaders, sound, texts
 from .job import BakeError
 
 # Slow kinds first, so that no long job is left to run alone at the end.
-KINDS = (fonts, pictures, settings, texts, layouts, shaders)
+KINDS = (sound, fonts, pictures, settings, texts, layouts, shaders)
 
 
 def bake(content, assets, ledger):
