@@ -14,7 +14,7 @@ ICON_SIZE = 100  # the square that an icon fills at scale 1
 
 def ems(text):
     """About how wide a caption is, in font sizes."""
-    return sum(1 if unicodedata.east_asian_width(c) in "WF" else 0.66 for c in text)
+    return sum(1 if unicodedata.east_asian_width(c) in "WF" else 0.74 for c in text)
 
 
 def caption(text, x, y, size, room, language="en"):
