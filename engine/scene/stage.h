@@ -8,6 +8,7 @@
 namespace engine {
 
 class Renderer;
+class TouchDispatcher;
 
 enum class Language { English, Japanese, Chinese };
 
@@ -96,7 +97,7 @@ private:
     Random random_;
     std::unique_ptr<Services> services_;
     std::unique_ptr<Graphics> graphics_;
-    std::unique_ptr<class TouchDispatcher> touches_;
+    std::unique_ptr<TouchDispatcher> touches_;
     Size designSize_;
 
     std::vector<Ref<Scene>> scenes_;
