@@ -5,5 +5,5 @@ find_package(fmt REQUIRED)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(ENGINE_LIBRARIES REQUIRED IMPORTED_TARGET
-                  SDL2_image SDL2_mixer freetype2 libunibreak libplist-2.0 sqlite3)
+                  SDL2_image SDL2_mixer alsa freetype2 libunibreak libplist-2.0 sqlite3)
 find_library(CHIPMUNK chipmunk REQUIRED)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/jobThread.h"
 #include "core/service.h"
 
 #include <memory>
@@ -7,7 +8,11 @@
 
 namespace engine {
 
+class Mixer;
+
 /// Music and sound effects. Without a sound device it warns once and stays silent.
+///
+/// The device is opened and sounds are decoded on a thread of their own, so no call here holds up a frame.
 class Audio : public Service<Audio> {
 public:
     Audio();
@@ -32,9 +37,15 @@ public:
     void setMusicVolume(float volume);
     void setEffectsVolume(float volume);
 
+    /// Blocks until the device has carried out every call so far.
+    void waitUntilIdle() { thread_.waitUntilIdle(); }
+
 private:
-    struct Mixer;
     std::unique_ptr<Mixer> mixer_;
+    float musicVolume_ = 1;
+
+    // Last, so that it has stopped before the mixer goes.
+    JobThread thread_;
 };
 
 inline Audio& audio()

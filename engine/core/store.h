@@ -38,7 +38,9 @@ private:
 /// The player's saved progress.
 class Store : public Database, public Service<Store> {
 public:
-    explicit Store(std::string saveFolder) : Database(saveFolder, "save.db"), folder_(std::move(saveFolder)) {}
+    explicit Store(std::string saveFolder) : Database(saveFolder, "save.db"), folder_(std::move(saveFolder))
+    {
+    }
 
     const std::string& folder() const { return folder_; }
 

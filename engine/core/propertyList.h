@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/value.h"
+
+#include <optional>
+
+namespace engine {
+
+/// Empty unless the text is a whole property list with a dictionary at its root. Entries of a kind that a
+/// Value cannot hold are left out.
+std::optional<Dictionary> parsePropertyList(std::string_view text);
+
+} // namespace engine

@@ -1,0 +1,194 @@
+#include "core/storeFile.h"
+
+#include "core/log.h"
+
+#include <utility>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// How long to wait for another process that has the same file open.
+constexpr int busyMilliseconds = 1000;
+
+constexpr const char* setUpSql = "PRAGMA journal_mode = WAL;"
+                                 "PRAGMA synchronous = NORMAL;"
+                                 "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value);";
+
+/// The plain error is what a table with other columns gives.
+bool meansDamage(int result)
+{
+    return result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
+}
+
+/// Names the file so that SQLite reads it without making any other beside it.
+std::string immutableUri(const fs::path& path)
+{
+    std::string uri = "file:";
+    for (const unsigned char byte : path.string())
+        uri += fmt::format("%{:02x}", byte);
+    return uri + "?immutable=1";
+}
+
+template <class Bytes>
+Bytes bytesOf(sqlite3_stmt* row, int column)
+{
+    const auto* first = static_cast<const typename Bytes::value_type*>(sqlite3_column_blob(row, column));
+    return Bytes(first, first + sqlite3_column_bytes(row, column));
+}
+
+StoredValue valueOf(sqlite3_stmt* row, int column)
+{
+    switch (sqlite3_column_type(row, column)) {
+    case SQLITE_INTEGER:
+        return std::int64_t{sqlite3_column_int64(row, column)};
+    case SQLITE_TEXT:
+        return bytesOf<std::string>(row, column);
+    case SQLITE_BLOB:
+        return bytesOf<std::vector<std::uint8_t>>(row, column);
+    default:
+        return {};
+    }
+}
+
+void bindValue(sqlite3_stmt* statement, int index, const StoredValue& value)
+{
+    if (const auto* number = std::get_if<std::int64_t>(&value))
+        sqlite3_bind_int64(statement, index, *number);
+    else if (const auto* text = std::get_if<std::string>(&value))
+        sqlite3_bind_text64(statement, index, text->data(), text->size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    else if (const auto* blob = std::get_if<std::vector<std::uint8_t>>(&value); blob && !blob->empty())
+        sqlite3_bind_blob64(statement, index, blob->data(), blob->size(), SQLITE_TRANSIENT);
+    else
+        sqlite3_bind_zeroblob(statement, index, 0);
+}
+
+} // namespace
+
+StoreFile::StoreFile(fs::path path) : path_(std::move(path))
+{
+    int result = openForWriting();
+    if (meansDamage(result) && setAside())
+        result = openForWriting();
+    if (result == SQLITE_OK)
+        return;
+
+    // What was saved earlier may still be readable.
+    close();
+    if (connect(immutableUri(path_), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI) == SQLITE_OK)
+        readRows();
+    close();
+    warnOfLostWrites(result);
+}
+
+const StoredValue* StoreFile::find(std::string_view key) const
+{
+    const auto found = values_.find(key);
+    return found == values_.end() ? nullptr : &found->second;
+}
+
+void StoreFile::write(std::string_view key, StoredValue value)
+{
+    if (insert_) {
+        bindValue(insert_.get(), 1, std::string(key));
+        bindValue(insert_.get(), 2, value);
+        const int result = sqlite3_step(insert_.get());
+        sqlite3_reset(insert_.get());
+        if (result != SQLITE_DONE)
+            warnOfLostWrites(result);
+    }
+    values_.insert_or_assign(std::string(key), std::move(value));
+}
+
+int StoreFile::openForWriting()
+{
+    std::error_code ignored;
+    fs::create_directories(path_.parent_path(), ignored);
+
+    int result = connect(fs::absolute(path_, ignored), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    if (result == SQLITE_OK)
+        result = checkIntegrity();
+    if (result == SQLITE_OK)
+        result = sqlite3_exec(database_.get(), setUpSql, nullptr, nullptr, nullptr);
+    if (result == SQLITE_OK)
+        result = readRows();
+    if (result == SQLITE_OK)
+        result = prepare("INSERT OR REPLACE INTO kv(key, value) VALUES(?, ?)", insert_);
+    return result;
+}
+
+int StoreFile::connect(const std::string& name, int flags)
+{
+    sqlite3* database = nullptr;
+    const int result = sqlite3_open_v2(name.c_str(), &database, flags, nullptr);
+    database_.reset(database);
+    return result == SQLITE_OK ? sqlite3_busy_timeout(database, busyMilliseconds) : result;
+}
+
+int StoreFile::prepare(const char* sql, Statement& statement)
+{
+    sqlite3_stmt* prepared = nullptr;
+    const int result = sqlite3_prepare_v2(database_.get(), sql, -1, &prepared, nullptr);
+    statement.reset(prepared);
+    return result;
+}
+
+int StoreFile::checkIntegrity()
+{
+    Statement check;
+    if (const int result = prepare("PRAGMA integrity_check(1)", check); result != SQLITE_OK)
+        return result;
+    if (const int result = sqlite3_step(check.get()); result != SQLITE_ROW)
+        return result;
+    return bytesOf<std::string>(check.get(), 0) == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
+}
+
+int StoreFile::readRows()
+{
+    Statement rows;
+    int result = prepare("SELECT key, value FROM kv", rows);
+    if (result != SQLITE_OK)
+        return result;
+    while ((result = sqlite3_step(rows.get())) == SQLITE_ROW)
+        values_.insert_or_assign(bytesOf<std::string>(rows.get(), 0), valueOf(rows.get(), 1));
+    return result == SQLITE_DONE ? SQLITE_OK : result;
+}
+
+/// Leaves the files exactly as they are, which closing otherwise does not.
+void StoreFile::close()
+{
+    if (database_)
+        sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    database_.reset();
+}
+
+bool StoreFile::setAside()
+{
+    close();
+    values_.clear();
+
+    std::error_code error;
+    std::string aside;
+    for (int number = 1; aside.empty() || fs::exists(aside, error); ++number)
+        aside = fmt::format("{}.damaged-{}", path_.string(), number);
+    fs::rename(path_, aside, error);
+    if (error)
+        return false;
+
+    // The write-ahead log holds the latest values, so it belongs with its file.
+    for (const char* companion : {"-wal", "-shm"})
+        fs::rename(path_.string() + companion, aside + companion, error);
+    log::warning("the save file {} is damaged; it is kept as {} and a new one is started", path_.string(),
+                 aside);
+    return true;
+}
+
+void StoreFile::warnOfLostWrites(int result)
+{
+    if (!std::exchange(hasWarned_, true))
+        log::warning("the save file {} cannot be written ({}); progress will be lost on exit", path_.string(),
+                     sqlite3_errstr(result));
+}
+
+} // namespace engine

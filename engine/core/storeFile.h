@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/handle.h"
+#include "core/stringMap.h"
+
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <variant>
+#include <vector>
+
+namespace engine {
+
+/// What a row holds. The empty state stands for the types that nothing here writes.
+using StoredValue = std::variant<std::monostate, std::int64_t, std::string, std::vector<std::uint8_t>>;
+
+/// The SQLite file behind a Database. It is read whole when it is opened, and only written from then on.
+class StoreFile {
+public:
+    /// Makes the file and its folder if need be, and sets a damaged file aside.
+    explicit StoreFile(std::filesystem::path path);
+
+    const std::filesystem::path& path() const { return path_; }
+
+    /// Null for a key that was never written.
+    const StoredValue* find(std::string_view key) const;
+
+    /// The value is kept for the process even if the file cannot take it.
+    void write(std::string_view key, StoredValue value);
+
+private:
+    using Statement = Handle<sqlite3_stmt, sqlite3_finalize>;
+
+    // These return SQLite's result code.
+    int openForWriting();
+    int connect(const std::string& name, int flags);
+    int prepare(const char* sql, Statement& statement);
+    int checkIntegrity();
+    int readRows();
+
+    void close();
+    bool setAside();
+    void warnOfLostWrites(int result);
+
+    std::filesystem::path path_;
+    StringMap<StoredValue> values_;
+    Handle<sqlite3, sqlite3_close> database_;
+    Statement insert_;
+    bool hasWarned_ = false;
+};
+
+} // namespace engine
