@@ -3,6 +3,7 @@
 from art.cast import bolvane, kestra, morvo, pelko, quillet, taveri, varno, vostrel, zendo
 from art.cast.face import Mood
 
+PORTRAIT_SIZE = (425, 560)
 DRIVERS = {
     "Bolvane": bolvane.FIGURE,
     "Varno": varno.FIGURE,

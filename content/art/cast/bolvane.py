@@ -14,7 +14,7 @@ def _head():
         "M0 -104C70 -104 112 -60 122 -6L142 18L127 24L140 50L118 52C100 94 50 110 -6 110"
         "C-60 110 -104 94 -118 52L-136 48L-124 24L-137 16L-120 -6C-112 -60 -70 -104 0 -104Z"
     )
-    stripe = flat("M22 -110C16 -50 14 0 26 28C44 48 84 40 92 4C98 -40 84 -80 66 -110Z", COAL.shade)
+    stripe = "M30 -110C20 -50 14 0 16 44C50 46 84 26 94 -10C100 -40 104 -80 96 -110Z"
     ear = ball(104, -72, 32, WHITE, flat(circle(101, -67, 19), COAL.shade))
     crown = "M-96 -72C-100 -140 -50 -166 2 -166C60 -166 100 -130 96 -66Q0 -92 -96 -72Z"
     seams = line("M16 -166Q70 -140 70 -76", RED.shade, 4)
@@ -26,7 +26,7 @@ def _head():
     peak = "M-92 -92Q-20 -108 56 -78Q-10 -62 -70 -64Q-120 -58 -142 -66Q-132 -84 -92 -92Z"
     return (
         mirrored(ear)
-        + solid(skull, WHITE, place(MIDLINE, 0, mirrored(stripe)))
+        + solid(skull, WHITE, place(MIDLINE, 0, mirrored(flat(stripe, COAL.shade))))
         + ball(4, -168, 11, RED)
         + solid(crown, RED, seams, front, honeycomb)
         + solid(peak, RED, depth=6)

@@ -48,7 +48,7 @@ def _head():
 
 
 def _face(mood):
-    horn = "M-124 34C-142 6 -146 -30 -132 -62C-120 -24 -96 -2 -72 22Q-90 46 -124 34Z"
+    horn = "M-132 36C-158 4 -164 -36 -150 -74C-132 -30 -98 -6 -68 18Q-86 50 -132 36Z"
     return (
         place(22, -14, _EYES.draw(mood))
         + place(12, -12, flush(mood, 40, 62))

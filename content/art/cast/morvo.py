@@ -85,9 +85,9 @@ FIGURE = Figure(_body(), _head(), _face, head_at=(-2, -56), tilt=-4)
 
 
 def _running_leg(phase):
-    x, y = 76 * math.cos(phase), 252 - 30 * max(0, -math.sin(phase)) - 14 * abs(math.cos(phase))
-    leg = limb(SLATE, (0, 190, 28), (x * 0.5 - 12, (190 + y) / 2, 23), (x, y - 8, 18))
-    return leg + place(x, y, paw(PINK), turn=-x * 0.55)
+    x, y = -100 * math.cos(phase), 264 + 26 * math.sin(phase)
+    leg = limb(SLATE, (0, 186, 30), (x * 0.55 - 14, (196 + y) / 2, 24), (x, y - 8, 19))
+    return leg + place(x, y, paw(PINK), turn=-x * 0.55, scale=1.1)
 
 
 def _reaching_arm(phase, y):
@@ -108,7 +108,7 @@ def _chase(frame):
         + head
     )
     age = frame % 3
-    dust = flat(circle(128 + 15 * age, 140 - 9 * age, 15 - 3 * age), WHITE.base, 0.9 - 0.25 * age)
+    dust = flat(circle(128 + 15 * age, 146 - 9 * age, 15 - 3 * age), WHITE.base, 0.9 - 0.25 * age)
     hop = abs(math.sin(phase / 2))
     pull = line("M54 -16q10 16 0 32M68 -24q14 24 0 48", YELLOW.base, 5, 1 - 0.25 * age)
     magnet = place(0, 0, _magnet(), turn=90) + pull
@@ -116,8 +116,8 @@ def _chase(frame):
         360,
         360,
         dust,
-        place(62, -4 - 9 * abs(math.cos(phase)), runner, scale=0.56, turn=-10),
-        place(-134, 112 - 76 * hop, magnet, scale=0.8, turn=-20 + 30 * hop),
+        place(50, -16 - 9 * abs(math.cos(phase)), runner, scale=0.56, turn=-10),
+        place(-130, 112 - 76 * hop, magnet, scale=0.8, turn=-20 + 30 * hop),
     )
 
 

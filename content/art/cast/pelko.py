@@ -62,8 +62,9 @@ def _body():
         + line("M-188 -30l6 24M-172 -32l5 22", width=4)
         + solid(torso, TEAL, stripes, belly, depth=14)
         + mirrored(foot)
-        + place(176, 138, _fish(), turn=-3)
-        + limb(CLAY, (100, 74, 28), (146, 98, 27), (176, 134, 16), markings=sleeve)
+        + limb(CLAY, (100, 74, 28), (146, 94, 27), (174, 122, 19), markings=sleeve)
+        + place(174, 134, _fish(), turn=-3)
+        + limb(CLAY, (158, 146, 8), (180, 152, 9))
     )
 
 

@@ -15,10 +15,10 @@ _EYES = Eyes(PINK.shade, PURPLE.base, gap=43, size=0.95, droop=0.36, frown=10)
 _SUMMONING = (
     (0.55, -112, Mood.NEUTRAL, 0),
     (0.40, -135, Mood.ANGRY, 0),
-    (0.70, -88, Mood.ANGRY, 0.3),
-    (0.92, -62, Mood.NEUTRAL, 0.6),
-    (1.05, -52, Mood.HAPPY, 0.85),
-    (1.00, -58, Mood.HAPPY, 1),
+    (0.70, -100, Mood.ANGRY, 0.3),
+    (0.92, -84, Mood.NEUTRAL, 0.6),
+    (1.05, -72, Mood.HAPPY, 0.85),
+    (1.00, -76, Mood.HAPPY, 1),
 )
 
 
@@ -73,11 +73,11 @@ def _wand_arm(angle):
     x, y = polar(96, angle, -46, 100)
     wand = tube("M0 26V-70", INK, 4, 4) + solid(star(0, -84, 30, 15, 5, 4), YELLOW, depth=4)
     sleeve = limb(PURPLE, (-46, 100, 19), (*polar(56, angle - 16, -46, 100), 20), (x, y, 24))
-    hand = place(*polar(22, angle + 20, x, y), wand, fist(WHITE), turn=angle * 0.3 + 26)
+    hand = place(*polar(22, angle + 20, x, y), wand, fist(WHITE), turn=-8 - (angle + 110) * 0.5)
     return sleeve + hand
 
 
-def _body(spread=1, wand_angle=-110):
+def _body(spread=1, wand_angle=-116):
     robe = "M-44 50H44Q60 150 92 226Q0 254 -92 226Q-60 150 -44 50Z"
     trim = (
         inked("M-28 50H16L26 250H-40Z", TEAL.base, 4)
@@ -105,7 +105,7 @@ def _summoning(spread, wand_angle, mood, reach):
     colours = (YELLOW.base, PINK.base, SKY.base)
     halo = blurred(14, flat(circle(0, 0, 120 + 100 * reach), PURPLE.light, 0.7 * reach))
     sparks = "".join(
-        sparkle(*polar(150 + 76 * reach, 36 * i + 50 * reach), 12 + 16 * reach, colours[i % 3])
+        sparkle(*polar(190 + 36 * reach, 36 * i + 50 * reach), 12 + 16 * reach, colours[i % 3])
         for i in range(10 if reach else 0)
     )
     figure = FIGURE._replace(body=_body(spread, wand_angle)).whole(mood)
