@@ -74,7 +74,7 @@ def _body():
         + limb(GREEN, (-66, 84, 25), (-112, 120, 23), (-146, 112, 20))
         + limb(GREEN, (66, 84, 25), (112, 130, 23), (146, 126, 20))
         + _torso()
-        + place(-164, 50, _magnet(), turn=-14, scale=0.9)
+        + place(-160, 50, _magnet(), turn=-10, scale=0.9)
         + place(-158, 104, fist(PINK), turn=-20, scale=1.1)
         + place(162, 112, _spanner(), turn=5, scale=1.1)
         + place(158, 126, fist(PINK), turn=90, scale=1.1)
@@ -108,7 +108,7 @@ def _chase(frame):
         + head
     )
     age = frame % 3
-    dust = flat(circle(128 + 15 * age, 146 - 9 * age, 15 - 3 * age), WHITE.base, 0.9 - 0.25 * age)
+    dust = flat(circle(112 + 22 * age, 158 - 8 * age, 15 - 3 * age), WHITE.base, 0.9 - 0.25 * age)
     hop = abs(math.sin(phase / 2))
     pull = line("M54 -16q10 16 0 32M68 -24q14 24 0 48", YELLOW.base, 5, 1 - 0.25 * age)
     magnet = place(0, 0, _magnet(), turn=90) + pull

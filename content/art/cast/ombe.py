@@ -1,4 +1,4 @@
-"""Ombe the pelican postman, whose pouch and satchel are crammed with newspapers."""
+"""Ombe the pelican postman, whose satchel is crammed with newspapers."""
 
 import math
 
@@ -30,7 +30,6 @@ def _head(phase):
         solid(ellipse(0, -76, 76, 72), WHITE)
         + place(8, -90, _EYES.without_brows(Mood.NEUTRAL))
         + place(2, -4, cap)
-        + _rolled_paper(-146, -38, -72)
         + solid(pouch, ORANGE, line("M-100 -8Q-50 20 0 2", ORANGE.shade, 5))
         + solid(bill, YELLOW, depth=4)
         + flat(ellipse(56, -56, 12, 8), PINK.base)

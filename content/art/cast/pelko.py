@@ -54,7 +54,7 @@ def _body():
     stripes = "".join(line(f"M-160 {y}Q0 {y + 50} 160 {y}", WHITE.base, 19) for y in (56, 98, 140))
     belly = solid("M-170 176Q0 230 170 176V270H-170Z", CLAY) + line("M-16 226q6 7 13 0", width=4)
     cuff = solid(circle(-96, 100, 66), TEAL, depth=4, outline=5)
-    sleeve = solid(circle(86, 62, 62), TEAL, depth=4, outline=5)
+    sleeve = solid(circle(90, 62, 62), TEAL, depth=4, outline=5)
     foot = "M30 240Q70 220 118 238Q150 254 140 270H50Q24 264 30 240Z"
     foot = solid(foot, CLAY, depth=5) + line("M100 252l10 16M118 250l10 16", width=4)
     return (
@@ -62,9 +62,8 @@ def _body():
         + line("M-188 -30l6 24M-172 -32l5 22", width=4)
         + solid(torso, TEAL, stripes, belly, depth=14)
         + mirrored(foot)
-        + limb(CLAY, (100, 74, 28), (146, 94, 27), (174, 122, 19), markings=sleeve)
-        + place(174, 134, _fish(), turn=-3)
-        + limb(CLAY, (158, 146, 8), (180, 152, 9))
+        + place(178, 122, _fish(), scale=1.1)
+        + limb(CLAY, (98, 80, 28), (130, 134, 24), (186, 146, 13), markings=sleeve)
     )
 
 

@@ -5,7 +5,7 @@ from art.canvas import Sheet, centred
 from art.cast import PORTRAIT_SIZE
 from art.cast.face import drop
 from art.cast.props import billow, sparkle
-from art.palette import LIME, NAVY, ORANGE, PAPER, PPURPLE, SKY, WHITE, YELLOW
+from art.palette import LIME, NAVY, ORANGE, PAPER, PINK, PURPLE, SKY, WHITE, YELLOW
 from art.shapes import circle, curve, polar, polygon, star
 
 
@@ -39,7 +39,7 @@ def _spiral(radius, turns):
 
 
 def _daze():
-    whirl = tube(_spiral(176, 3), PURPLE.light, 16)
+    whirl = tube(_spiral(186, 4.6), PURPLE.light, 16)
     eye = inked(circle(0, 0, 34), PAPER) + line(_spiral(27, 2.25), width=5)
     queasy = (
         solid(billow(108, 92, 9), LIME)
@@ -49,7 +49,7 @@ def _daze():
         + line("M-52 48q12 -16 24 0t24 0t24 0t24 0")
     )
     stars = ((-158, -112, 40, YELLOW), (150, -150, 32, PINK), (164, 96, 36, YELLOW),
-             (-142, 128, 26, SKY), (-24, -196, 22, PURPLE))
+             (-142, 128, 26, SKY), (-24, -204, 22, PURPLE))
     return place(
         0,
         -30,

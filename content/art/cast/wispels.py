@@ -33,7 +33,7 @@ def _wispel(shell, glow, trim, eyes, lips, phase):
     cheek = flat(ellipse(58, -32, 13, 8), PINK.base)
     twinkle = 22 + 10 * math.cos(phase)
     return (
-        blurred(16, flat(circle(0, 72, 112 + 6 * math.sin(phase)), glow.light, 0.85))
+        blurred(16, flat(circle(0, 70, 106 + 6 * math.sin(phase)), glow.light, 0.85))
         + mirrored(place(46, 16, wing, turn=22 - beat, scale=0.8))
         + mirrored(place(46, -4, wing, turn=-16 - beat))
         + _lantern(glow, trim, phase)

@@ -5,7 +5,7 @@ from art.canvas import Sheet, centred
 from art.cast.face import MIDLINE, Eyes, Mood, flush, mouth
 from art.cast.figure import Figure, ball, fist, limb, open_hand
 from art.cast.props import sparkle
-from art.palette import BLUE, GREEN, INK, NAVY, ORANGE, PAPER, PINK, PURPLE, SKY, TEAL, WHITE
+from art.palette import BLUE, GREEN, NAVY, ORANGE, PAPER, PINK, PURPLE, SKY, TEAL, WHITE
 from art.palette import YELLOW
 from art.shapes import circle, ellipse, polar, star
 
@@ -71,7 +71,8 @@ def _face(mood):
 
 def _wand_arm(angle):
     x, y = polar(96, angle, -46, 100)
-    wand = tube("M0 26V-70", INK, 4, 4) + solid(star(0, -84, 30, 15, 5, 4), YELLOW, depth=4)
+    wand = tube("M0 42V-70", PINK.base, 7, 4)
+    wand += solid(star(0, -84, 30, 15, 5, 4), YELLOW, depth=4)
     sleeve = limb(PURPLE, (-46, 100, 19), (*polar(56, angle - 16, -46, 100), 20), (x, y, 24))
     hand = place(*polar(22, angle + 20, x, y), wand, fist(WHITE), turn=-8 - (angle + 110) * 0.5)
     return sleeve + hand
