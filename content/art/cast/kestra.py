@@ -58,14 +58,14 @@ def _face(mood):
 
 
 def _body():
-    torso = "M-100 26H100C124 90 118 160 96 200Q0 226 -96 200C-118 160 -124 90 -100 26Z"
+    torso = "M-84 26H84C124 70 118 160 96 200Q0 226 -96 200C-118 160 -124 70 -84 26Z"
     vest = (
         inked("M-36 20H22L-6 96Z", WHITE.base, 4)
         + line("M-62 20V180M52 20V180", YELLOW.light, 16)
         + inked("M-130 176Q0 196 130 176V230H-130Z", NAVY.base, 5)
         + inked(box(-6, 194, 34, 22, 6), STEEL.light, 4)
     )
-    arm = "M84 60H134C160 110 160 160 112 168Q40 176 -50 142L-38 98Q30 120 84 114Z"
+    arm = "M84 60H134C160 110 160 160 112 168Q40 176 -50 142L-44 106Q30 122 84 114Z"
     arm = solid(arm, STEEL, line("M84 114l14 8", width=5), depth=8)
     return (
         standing(NAVY, shoe(BROWN, YELLOW.base), stance=58, girth=36)

@@ -19,7 +19,7 @@ def _lantern(glow, trim, phase):
     ribs = line(ellipse(0, 84, 26, 74) + ellipse(0, 84, 58, 74), glow.shade, 5)
     flame = blurred(9, flat(circle(0, 86, 38 + 8 * math.sin(phase)), PAPER, 0.9))
     return (
-        limb(trim, (0, 160, 6), (10 * math.cos(phase), 192, 11))
+        limb(trim, (0, 160, 6), (10 * math.cos(phase), 186, 11))
         + solid(box(0, 156, 70, 22, 8), trim, depth=4)
         + solid(ellipse(0, 84, 88, 72), glow, ribs, flame)
     )
@@ -33,7 +33,7 @@ def _wispel(shell, glow, trim, eyes, lips, phase):
     cheek = flat(ellipse(58, -32, 13, 8), PINK.base)
     twinkle = 22 + 10 * math.cos(phase)
     return (
-        blurred(16, flat(circle(0, 70, 106 + 6 * math.sin(phase)), glow.light, 0.85))
+        blurred(16, flat(circle(0, 66, 102 + 6 * math.sin(phase)), glow.light, 0.85))
         + mirrored(place(46, 16, wing, turn=22 - beat, scale=0.8))
         + mirrored(place(46, -4, wing, turn=-16 - beat))
         + _lantern(glow, trim, phase)
