@@ -2,9 +2,10 @@
 
 from art.brushes import flat, line, place, solid
 from art.canvas import Picture, canvas, centred
+from art.cast import Mood, portrait
 from art.interface import icons, logo
 from art.interface.kit import chequers, screw
-from art.palette import COAL, INK, NAVY, PAPER, RED, YELLOW
+from art.palette import COAL, INK, NAVY, PAPER, YELLOW
 from art.shapes import box, circle, polar, polygon, star
 
 SCREEN_WIDTH, SCREEN_HEIGHT = 2208, 1242
@@ -24,9 +25,9 @@ def wallpaper_strip():
 
 
 def _corner():
-    """The top left one. Red, so that a hue setting names the colour that it is turned to."""
+    """The top left one. Gold at hue 0, sky blue at about 150."""
     plate = polygon([(-40, -40), (196, -40), (150, 22), (62, 62), (22, 150), (-40, 196)], 26)
-    return canvas(190, 190, solid(plate, RED, outline=8), screw(30, 30, 15))
+    return canvas(190, 190, solid(plate, YELLOW, outline=8), screw(30, 30, 15))
 
 
 def _stars(opacity):
@@ -64,11 +65,26 @@ def _menu_road():
     )
 
 
+def _onlookers(*names):
+    """Drivers who wait at the main menu's starting line, looking left. The last is in front."""
+    left, right, front = (portrait(name, Mood.HAPPY) for name in names)
+    return centred(
+        720,
+        640,
+        place(-185, 56, left, scale=0.8),
+        place(185, 56, right, scale=0.8),
+        place(0, 72, front, scale=0.88),
+    )
+
+
 def outputs():
-    yield Picture("backgrounds/wallpaper.png", canvas(STRIP_WIDTH, SCREEN_HEIGHT, wallpaper_strip()))
+    strip = canvas(STRIP_WIDTH, SCREEN_HEIGHT, wallpaper_strip())
+    yield Picture("backgrounds/wallpaper.png", strip)
     yield Picture("backgrounds/corner.png", _corner())
-    yield Picture("backgrounds/result_tile.png", _stars(0.88))
+    yield Picture("backgrounds/result_tile.png", _stars(0.93))
     yield Picture("imgs/starry_block.png", _stars(1))
     yield Picture("backgrounds/sunburst.png", centred(600, 600, sunburst(300, PAPER, 0.3)))
     yield Picture("backgrounds/menu_road.png", _menu_road())
+    yield Picture("backgrounds/menu_left.png", _onlookers("Quillet", "Pelko", "Bolvane"))
+    yield Picture("backgrounds/menu_right.png", _onlookers("Taveri", "Kestra", "Varno"))
     yield Picture("backgrounds/logo.png", centred(1340, 560, logo()))

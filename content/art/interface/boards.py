@@ -1,6 +1,6 @@
 """The boards that the screens write on and show cars on."""
 
-from art.brushes import clipped, flat, inked, line, mirrored, place, solid
+from art.brushes import clipped, flat, inked, line, mirrored, place, solid, tube
 from art.canvas import Picture, centred
 from art.interface import icons
 from art.interface.backdrops import sunburst
@@ -12,17 +12,17 @@ _RIM = 30
 
 
 def showcase(width, height, *scenery):
-    """A board whose well is filled with scenery."""
+    """A board whose well is filled with scenery, as elements around the origin."""
     inset = 2 * (MARGIN + _RIM)
     window = box(0, 0, width - inset, height - inset, 48)
-    return centred(width, height, board(width, height, clipped(window, *scenery), line(window)))
+    return board(width, height, clipped(window, *scenery), line(window))
 
 
 def _turntable(width, height):
     """A showroom floor seen from above."""
     radius = min(width, height) / 2 - 62
     lamps = [inked(circle(*polar(radius - 15, a), 7), YELLOW.base, 3) for a in range(0, 360, 20)]
-    return showcase(
+    floor = showcase(
         width,
         height,
         chequers(0, 0, width // 60 + 1, height // 60 + 1, 60, NAVY.base, NAVY.light),
@@ -31,20 +31,31 @@ def _turntable(width, height):
         sunburst(radius - 30, PAPER, 0.9),
         *lamps,
     )
+    return centred(width, height, floor)
 
 
 def _crest(icon):
     """A medallion between two chequered flags, for the top edge of a board."""
-    flags = mirrored(place(108, -8, icons.flag(), scale=1.15, turn=32))
+    flags = mirrored(place(122, -22, icons.flag(), scale=1.15, turn=14))
     return flags + solid(circle(0, 0, 72), ORANGE, outline=8) + place(0, 0, icon, scale=0.9)
 
 
-def _message_board():
-    return centred(1400, 760, place(0, 40, board(1400, 680)), place(0, -290, _crest(icons.magnet())))
+def _crested_board(width, height, icon):
+    """The crest takes up the top 90 of the drawing's height."""
+    crest = place(0, 100 - height / 2, _crest(icon))
+    return centred(width, height, place(0, 45, board(width, height - 90)), crest)
 
 
-def _pause_board():
-    return centred(940, 1000, place(0, 40, board(940, 920)), place(0, -410, _crest(icons.pause())))
+def _property_board():
+    """A cell behind each of the card's four properties, with the ability's line below."""
+    cells = [flat(box(297 * (n - 1.5), -33, 287, 64, 18), NAVY.base) for n in range(4)]
+    return centred(1240, 190, board(1240, 190, *cells, rim=14))
+
+
+def _list_frame():
+    """Lies over the edge of the records' list."""
+    frame = box(0, 0, 1524, 944, 28)
+    return centred(1570, 990, tube(frame, CREAM.base, 22, outline=8))
 
 
 def _result_board():
@@ -74,18 +85,15 @@ def _speech_tail():
 
 def outputs():
     yield Picture("backgrounds/charactor_background.png", _turntable(520, 480))
-    yield Picture("backgrounds/handbook_stand.png", _turntable(660, 720))
-    yield Picture("backgrounds/text_background.png", centred(1240, 190, board(1240, 190, rim=14)))
-    yield Picture("backgrounds/handbook_page.png", centred(1280, 720, board(1280, 720)))
-    yield Picture("backgrounds/message_board.png", _message_board())
-    yield Picture("backgrounds/pause_board.png", _pause_board())
+    yield Picture("backgrounds/handbook_stand.png", _turntable(660, 780))
+    yield Picture("backgrounds/text_background.png", _property_board())
+    yield Picture("backgrounds/handbook_page.png", centred(1280, 780, board(1280, 780)))
+    yield Picture("backgrounds/message_board.png", _crested_board(1400, 650, icons.magnet()))
+    yield Picture("backgrounds/pause_board.png", _crested_board(940, 940, icons.pause()))
     yield Picture("backgrounds/result_board.png", _result_board())
     yield Picture("backgrounds/point_border.png", _point_plinth())
     yield Picture("backgrounds/speech_bubble.png", _speech_bubble())
     yield Picture("backgrounds/speech_tail.png", _speech_tail())
-    yield Picture("backgrounds/list_shade.png", centred(750, 460, flat(box(0, 0, 750, 460, 8), PAPER)))
-    frame = box(0, 0, 1524, 944, 28)
-    yield Picture(
-        "backgrounds/list_frame.png",
-        centred(1570, 990, line(frame, INK, 38), line(frame, CREAM.base, 22)),
-    )
+    yield Picture("backgrounds/list_frame.png", _list_frame())
+    shade = centred(750, 460, flat(box(0, 0, 750, 460), PAPER))
+    yield Picture("backgrounds/list_shade.png", shade)

@@ -16,17 +16,14 @@ _CAPTIONED = [
     ("backgrounds/gameover_share", 380, 150, PURPLE, icons.share, "share"),
     ("backgrounds/gameover_menu", 430, 150, BLUE, icons.house, "garage"),
     ("backgrounds/gameover_retry", 430, 150, GREEN, icons.again, "retry"),
-    ("backgrounds/game_start", 780, 230, RED, icons.flag, "race"),
+    ("backgrounds/game_start", 720, 230, RED, icons.flag, "race"),
 ]
 _MENU_ROW = [
     ("backgrounds/game_lesson", GREEN, icons.magnet, "lesson"),
     ("backgrounds/game_option", ORANGE, icons.book, "handbook"),
     ("backgrounds/game_ranking", PURPLE, icons.trophy, "records"),
 ]
-_LINKS = [
-    ("backgrounds/vintrel_weblink.png", BLUE, icons.globe, "Vintrel"),
-    ("backgrounds/sonavee_weblink.png", PURPLE, icons.notes, "Sonavee"),
-]
+_LINKS = [(BLUE, icons.globe, "Vintrel"), (PURPLE, icons.notes, "Sonavee")]
 
 
 def _menu_button(paint, icon, text, language):
@@ -36,13 +33,10 @@ def _menu_button(paint, icon, text, language):
     return centred(width, 230, place(0, -30, key(width, height, paint, face)))
 
 
-def _link(paint, icon, name):
-    """Small, since the title screen enlarges it."""
-    return centred(270, 80, place(0, 0, link_key(paint, icon, name), scale=0.5))
-
-
-def link_key(paint, icon, name):
-    return key(540, 160, paint, legend(540, 160, icon, name, "en"), radius=80)
+def _link(paint, icon, name, scale):
+    face = legend(540, 160, icon, name, "en")
+    link = place(0, 0, key(540, 160, paint, face, radius=80), scale=scale)
+    return centred(round(540 * scale), round(160 * scale), link)
 
 
 def _arrow():
@@ -60,10 +54,10 @@ def outputs():
             yield Picture(path, _menu_button(paint, icon(), text, language))
     for path, text, language in translations("backgrounds/start_btn", "tap to start"):
         yield Picture(path, centred(560, 100, caption(text, 0, -2, 60, 520, language)))
-    for path, paint, icon, name in _LINKS:
-        yield Picture(path, _link(paint, icon(), name))
-        large = centred(540, 160, link_key(paint, icon(), name))
-        yield Picture(f"imgs/link_{name.lower()}.png", large)
+    for paint, icon, name in _LINKS:
+        # The title screen enlarges its links; the credits show them as they are.
+        yield Picture(f"backgrounds/{name.lower()}_weblink.png", _link(paint, icon(), name, 0.5))
+        yield Picture(f"imgs/link_{name.lower()}.png", _link(paint, icon(), name, 0.9))
 
     yield Picture("imgs/arrow.png", _arrow())
     yield Picture("imgs/return.png", round_button(150, RED, icons.back()))

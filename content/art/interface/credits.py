@@ -9,7 +9,7 @@ from art.palette import NAVY, PAPER, SKY, TEAL, YELLOW
 from art.shapes import box
 
 _LIBRARIES = [
-    ("Window, input, sound", "SDL2, SDL2_image, SDL2_mixer"),
+    ("Window and audio", "SDL2, SDL2_image, SDL2_mixer"),
     ("Drawing", "OpenGL ES 2, GLM"),
     ("Physics", "Chipmunk2D"),
     ("Text", "FreeType, libunibreak, fmt"),
@@ -38,16 +38,17 @@ def _section(top, heading, rows):
 
 
 def _credits():
-    thanks = _section(-440, "Built with", _LIBRARIES) + _section(110, "Type and sound", _MATERIALS)
+    thanks = _section(-440, "Built with", _LIBRARIES) + _section(110, "Art and sound", _MATERIALS)
     return canvas(
         SCREEN_WIDTH,
         SCREEN_HEIGHT,
         flat(box(SCREEN_WIDTH / 2, SCREEN_HEIGHT / 2, SCREEN_WIDTH, SCREEN_HEIGHT), TEAL.shade),
         *(place(x, 0, wallpaper_strip()) for x in range(0, SCREEN_WIDTH, STRIP_WIDTH)),
-        place(440, 380, logo(), scale=0.56),
-        lettering("Made by", 440, 600, 44, YELLOW.base),
-        lettering("the Lodestone Rally", 440, 670, 56),
-        lettering("developers", 440, 740, 56),
+        place(440, 350, logo(), scale=0.56),
+        lettering("Made by", 440, 555, 40, YELLOW.base),
+        lettering("the Lodestone Rally developers", 440, 620, 46),
+        lettering("The maker's page", 440, 750, 38, YELLOW.base),
+        lettering("The music's page", 440, 980, 38, YELLOW.base),
         place(1490, SCREEN_HEIGHT / 2, board(1300, 1120, thanks)),
     )
 

@@ -1,6 +1,6 @@
 """What lies over the road: magnets, gauges, warning signs and the lesson's circles."""
 
-from art.brushes import blurred, clipped, flat, line, place, solid
+from art.brushes import clipped, flat, line, place, solid, tube
 from art.canvas import Picture, Sheet, centred
 from art.interface import icons
 from art.interface.kit import board, screw
@@ -12,11 +12,10 @@ _PANEL_WIDTH, _PANEL_HEIGHT = 552, 622
 
 
 def _magnet(paint, flip):
-    """Its poles face the road."""
-    shadow = place(0, 8, blurred(4, place(-10, 0, flat(icons.HORSESHOE, INK, 0.35), turn=90),))
-    body = place(0, 0, icons.horseshoe(paint), turn=90)
-    return centred(200, 240, place(0, 0, place(20, 0, shadow, scale=(0.96, 1)), body,
-                                   scale=(0.98, 1.02), flip=flip))
+    """Its poles face the road. The white rim sets it off from the roadside that passes under it."""
+    rim = line(icons.HORSESHOE, INK, 34, 0.45) + line(icons.HORSESHOE, PAPER, 26)
+    magnet = place(0, 0, place(0, -10, rim), icons.horseshoe(paint), scale=(0.98, 0.9), turn=90)
+    return centred(200, 240, place(0, 0, magnet, flip=flip))
 
 
 def _barrier(paint):
@@ -67,10 +66,9 @@ def _lesson_circle(paint, reached):
         for a in range(10, 360, 45)
     )
     edge = ring if reached else dashes
-    bullseye = "" if reached else line(circle(0, 0, 20), INK, 22) + line(circle(0, 0, 20), PAPER, 10)
-    return centred(
-        300, 300, flat(ring, paint.light, 0.3), line(edge, INK, 30), line(edge, paint.base, 18), bullseye
-    )
+    glow = flat(ring, paint.light, 0.3)
+    bullseye = "" if reached else tube(circle(0, 0, 20), PAPER, 10)
+    return centred(300, 300, glow, tube(edge, paint.base, 18), bullseye)
 
 
 def outputs():

@@ -6,9 +6,9 @@ from art.interface import icons
 from art.interface.backdrops import sunburst
 from art.interface.boards import showcase
 from art.interface.captions import translations
-from art.interface.kit import caption, chequers, key, legend, text_button, well
+from art.interface.kit import board, caption, chequers, key, legend, text_button, well
 from art.palette import CREAM, GREEN, INK, LIME, NAVY, ORANGE, PAPER, RED, SKY, YELLOW
-from art.shapes import box, circle, polygon
+from art.shapes import box, circle, ellipse, polygon
 
 _MARKER = (238, 96)
 _SWITCH = (520, 150)
@@ -22,9 +22,13 @@ def _heading(icon):
     return centred(680, 170, wings, medallion, place(0, 0, icon))
 
 
-def _portrait_frame():
-    sky = flat(box(0, 0, 580, 750), SKY.base)
-    return showcase(580, 750, sky, place(0, -40, sunburst(560, SKY.light, 1)))
+def _card_boards():
+    """The frame around the portrait, which is the drawing's middle, and the name plate."""
+    sky = flat(box(0, 0, 580, 750), SKY.base) + place(0, -40, sunburst(560, SKY.light, 1))
+    ground = flat(ellipse(0, 308, 190, 24), SKY.shade, 0.7)
+    rule = chequers(0, 76, 44, 2, 14, NAVY.shade, NAVY.light)
+    name_plate = place(700, -135, board(720, 480, rule))
+    return centred(2120, 750, showcase(580, 750, sky, ground), name_plate)
 
 
 def _buy_button(paint, icon, text, language):
@@ -43,7 +47,8 @@ def _switch_track():
     stars = [place(x, 0, icons.gold_star(), scale=0.62) for x in (-62, 62, 0)]
     hard = place(-122, 0, key(248, 130, RED, *stars, radius=36, lip=8))
     easy = place(122, 0, key(248, 130, GREEN, stars[-1], radius=36, lip=8))
-    return centred(width, height, solid(box(0, 0, width - 8, height - 8, 48), NAVY, depth=3), hard, easy)
+    track = solid(box(0, 0, width - 8, height - 8, 48), NAVY, depth=3)
+    return centred(width, height, track, hard, easy)
 
 
 def _switch_highlight():
@@ -56,7 +61,7 @@ def _switch_highlight():
 def _frames():
     yield "heading_drivers.png", _heading(icons.wheel())
     yield "heading_stages.png", _heading(icons.map_pin())
-    yield "portrait_frame.png", _portrait_frame()
+    yield "card_boards.png", _card_boards()
     yield "level_owned.png", _marker(YELLOW)
     yield "level_missing.png", centred(*_MARKER, place(0, 0, well(0, 0, 222, 80), opacity=0.55))
     yield "hardness_track.png", _switch_track()

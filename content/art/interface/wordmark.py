@@ -31,8 +31,8 @@ def _word(text, paint, arch=0):
         for letter in text:
             shape, advance = _LETTERS[letter]
             along = (x + advance / 2) / half
-            turn = along * arch / 7
-            letters.append(place(along * half, arch * along**2, line(shape, colour, width), turn=turn))
+            bent = line(shape, colour, width)
+            letters.append(place(along * half, arch * along**2, bent, turn=along * arch / 7))
             x += advance
         return place(dx, dy, *letters)
 
@@ -48,20 +48,20 @@ def _word(text, paint, arch=0):
 
 
 def logo():
-    """"Lodestone Rally" with a horseshoe magnet: about 1300 x 520 around the origin."""
+    """The name with a horseshoe magnet: about 1300 x 520 around the origin."""
     upper = [place(0, -142, layer) for layer in _word("LODESTONE", YELLOW, arch=36)]
     lower = [
         place(60, 112, f'<g transform="skewX(-12)">{layer}</g>')
         for layer in _word("RALLY", WHITE._replace(base=PAPER, shade=SKY.base))
     ]
-    plate = box(10, 70, 1100, 250, 110) + circle(-455, 120, 118)
+    parts = box(14, 26, 1130, 400, 130), circle(-455, 120, 122)
+    plate = "".join(parts)
     return "".join([
         line(plate, PAPER, 44), upper[0], lower[0],
-        line(plate, INK, 16), flat(box(10, 70, 1100, 250, 110), NAVY.base),
-        flat(circle(-455, 120, 118), NAVY.base),
+        line(plate, INK, 16), *(flat(part, NAVY.base) for part in parts),
         upper[1], lower[1], upper[2], lower[2],
         place(-462, 126, icons.horseshoe(outline=10), turn=70),
         place(-322, 62, icons.bolt(), scale=0.62, turn=40),
         place(-312, 140, icons.bolt(), scale=0.62, turn=85),
-        place(478, 112, icons.flag(), scale=1.45, turn=10),
+        place(474, 104, icons.flag(), scale=1.45, turn=10),
     ])
