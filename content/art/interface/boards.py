@@ -48,7 +48,7 @@ def _crested_board(width, height, icon):
 
 def _property_board():
     """A cell behind each of the card's four properties, with the ability's line below."""
-    cells = [flat(box(297 * (n - 1.5), -33, 287, 64, 18), NAVY.base) for n in range(4)]
+    cells = [flat(box(286 * n - 451, -32, 272, 60, 18), NAVY.base) for n in range(4)]
     return centred(1240, 190, board(1240, 190, *cells, rim=14))
 
 

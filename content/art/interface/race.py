@@ -4,7 +4,7 @@ from art.brushes import clipped, flat, line, place, solid, tube
 from art.canvas import Picture, Sheet, centred
 from art.interface import icons
 from art.interface.kit import board, screw
-from art.palette import BLUE, INK, LIME, PAPER, RED, YELLOW
+from art.palette import BLUE, INK, LIME, NAVY, PAPER, RED, YELLOW
 from art.shapes import box, circle, polar, polygon, polyline
 
 # A side panel reaches from the top of the screen down to the limit of its magnet.
@@ -12,10 +12,11 @@ _PANEL_WIDTH, _PANEL_HEIGHT = 552, 622
 
 
 def _magnet(paint, flip):
-    """Its poles face the road. The white rim sets it off from the roadside that passes under it."""
-    rim = line(icons.HORSESHOE, INK, 34, 0.45) + line(icons.HORSESHOE, PAPER, 26)
+    """Its poles face the road. The pad and the rim set it off from the roadside under it."""
+    rim = line(icons.HORSESHOE, PAPER, 26)
     magnet = place(0, 0, place(0, -10, rim), icons.horseshoe(paint), scale=(0.98, 0.9), turn=90)
-    return centred(200, 240, place(0, 0, magnet, flip=flip))
+    pad = flat(box(0, 0, 200, 240, 36), NAVY.shade, 0.7)
+    return centred(200, 240, pad, place(0, 0, magnet, scale=0.9, flip=flip))
 
 
 def _barrier(paint):
