@@ -5,7 +5,8 @@ from art.canvas import Picture, Sheet, centred
 from art.cars import figure, parts
 from art.cars.parts import both, detail, piece, rod
 from art.cars.rig import LEVELS, Rig
-from art.palette import BLUE, BROWN, COAL, NAVY, PAPER, RED, SAND, SKY, STEEL, WHITE, YELLOW
+from art.palette import BLUE, BROWN, COAL, INK, NAVY, ORANGE, PAPER, RED, SAND, SKY, STEEL
+from art.palette import WHITE, YELLOW
 from art.shapes import blob, box, circle, ellipse, polar, polygon, star, symmetric
 
 RIG = Rig(290, 480, 0.7)
@@ -15,22 +16,24 @@ HEAD_Y = -4
 HULL = polygon(symmetric([(70, -146), (79, -40), (77, 146)]), 36)
 WHEELS = parts.axles(77, -82, 88, width=28, height=62)
 CAP = (
-    piece("M-38 -26C-42 -72 42 -72 38 -26Z", RED)
+    piece("M-38 -26C-42 -72 42 -72 38 -26Z", RED,
+          line("M-18 -30Q-16 -52 0 -60Q16 -52 18 -30", INK, 3))
     + piece("M-44 -24Q0 -46 44 -24Q0 -14 -44 -24Z", RED)
-    + inked(circle(0, -46, 7), PAPER, 3)
+    + inked(ellipse(0, -61, 7, 4), RED.light, 3)
 )
 
 
 def head(hurt):
-    stripes = mirrored(flat(blob([(12, -50), (32, -48), (38, -4), (30, 18), (12, 14)]), COAL.base))
-    outline = blob(symmetric([(0, -42), (36, -33), (53, 8), (34, 36), (0, 45)]))
+    stripe = "M9 -50H36Q46 -8 34 12Q24 22 10 22Q15 -10 9 -50Z"
+    stripes = mirrored(flat(stripe, COAL.shade))
+    outline = blob(symmetric([(0, -42), (36, -33), (55, 8), (30, 34), (0, 47)]))
     return (
-        figure.ears(43, -30, 14, COAL, WHITE.base)
+        figure.ears(45, -26, 13, WHITE, COAL.base)
         + figure.skull(outline, WHITE, stripes)
-        + figure.eyes(23, -1, 6.5, hurt, white=True, lashes=PAPER)
-        + figure.cheeks(37, 22)
-        + figure.nose(18, 10)
-        + figure.mouth(28, hurt)
+        + figure.eyes(24, -3, 6.5, hurt, white=True, lashes=PAPER)
+        + figure.cheeks(38, 19)
+        + figure.nose(22, 11)
+        + figure.mouth(32, hurt, 9)
         + ("" if hurt else CAP)
     )
 
@@ -56,16 +59,17 @@ def body():
 
 
 def light(level):
-    return parts.beams(50, -140, 74, SKY.light) if level == 5 else parts.beams(50, -140, 48)
+    return parts.beams(50, -140, 82, SKY.light) if level == 5 else parts.beams(50, -140, 62)
 
 
 def front(level):
-    """The magnet; from level 2 on with a bull bar and mirrors."""
+    """The magnet; from level 2 on with a bull bar, fog lamps and mirrors."""
     magnet = parts.magnet(0, -116, 0.85)
     if level == 1:
         return magnet
     bar = rod("M-66 -138Q-62 -153 -40 -153H40Q62 -153 66 -138M-26 -153v12M26 -153v12", PAPER, 7)
-    return bar + both(lambda side: piece(ellipse(side * 83, -52, 12, 9), RED)) + magnet
+    mirrors = both(lambda side: piece(ellipse(side * 83, -52, 12, 9), RED))
+    return bar + mirrors + both(lambda side: parts.lamp(side * 50, -134, 19, ORANGE)) + magnet
 
 
 def luggage():
@@ -120,11 +124,11 @@ def shield():
     bubble = ellipse(0, 0, 172, 262)
     cells = "".join(
         line(polygon([polar(40, 60 * k, 70 * column + 35 * (row % 2), 60 * row) for k in range(6)]),
-             PAPER, 3, 0.45)
+             PAPER, 3, 0.3)
         for row in range(-4, 5)
         for column in range(-3, 3)
     )
-    skin = solid(bubble, SKY._replace(base="none"), flat(bubble, SKY.base, 0.3), cells, outline=0)
+    skin = solid(bubble, SKY._replace(base="none"), flat(bubble, SKY.base, 0.2), cells, outline=0)
     return centred(
         390, 570, blurred(7, line(bubble, SKY.base, 16)), skin, line(bubble, PAPER, 6),
         line("M-132 -96Q-112 -190 -46 -224", PAPER, 13, 0.9),

@@ -13,7 +13,7 @@ from art.palette import STEEL, YELLOW
 from art.shapes import blob, box, circle, ellipse, polygon, symmetric
 
 WHEELS_AT = (0, 28)
-QVO_OFFSET = (48, -92)
+QVO_OFFSET = (42, -90)
 # By figure variant: how far her head is drawn from the point where the game puts the figure.
 HEAD_OFFSETS = {1: -72, 2: -8, 3: -66, 4: 8}
 

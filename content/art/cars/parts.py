@@ -1,6 +1,6 @@
 """The spare-parts box that all cars and all traffic are built from."""
 
-from art.brushes import blurred, clipped, flat, inked, line, mirrored, place, solid, tube
+from art.brushes import clipped, flat, identifier, inked, line, mirrored, place, solid, tube
 from art.palette import COAL, INK, ORANGE, PAPER, RED, SKY, STEEL, WHITE, YELLOW
 from art.shapes import box, circle, ellipse, polygon, star
 
@@ -52,8 +52,13 @@ def tail_lamps(x, y):
 
 def beams(x, y, reach, colour=YELLOW.light):
     """The soft light that two headlamps throw ahead."""
-    cone = polygon([(x - 9, y), (x - 22, y - reach), (x + 22, y - reach), (x + 9, y)], 14)
-    return blurred(5, mirrored(flat(cone, colour, 0.5)))
+    name = identifier("beam", colour)
+    fade = (
+        f'<linearGradient id="{name}" x2="0" y2="1"><stop stop-color="{colour}" stop-opacity="0"/>'
+        f'<stop offset="1" stop-color="{colour}"/></linearGradient>'
+    )
+    cone = polygon([(x - 11, y), (x - 32, y - reach), (x + 32, y - reach), (x + 11, y)])
+    return fade + mirrored(flat(cone, f"url(#{name})", 0.75))
 
 
 def bumper(y, width, paint=STEEL, thickness=16):

@@ -58,12 +58,12 @@ def car_eyes(shut):
 
 
 def lifebuoy():
-    """The cockpit's rim."""
+    """The cockpit's rim, and the magnet on the nose."""
     bands = "".join(place(0, 30, flat(box(0, 0, 30, 200), RED.base), turn=t) for t in (-45, 45))
     return (
         solid(circle(0, 30, 75), WHITE, bands, depth=5, outline=5)
         + detail(circle(0, 30, 56), TEAL.shade)
-        + parts.magnet(0, 110, 0.55, 180)
+        + parts.magnet(0, -120, 0.5)
     )
 
 

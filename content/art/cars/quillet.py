@@ -21,7 +21,7 @@ HAT = place(
     detail(ellipse(0, -55, 29, 8), PINE.light),
     turn=-5,
 )
-BALL = piece(circle(0, 0, 15), RED) + parts.gloss(-5, -4, 10, 30)
+BALL = piece(circle(0, 0, 14.5), RED) + parts.gloss(-5, -4, 10, 30)
 
 
 def head(hurt):

@@ -39,7 +39,7 @@ def head(hurt):
 
 def driver(pose):
     zip_fastener = line("M0 30v44", YELLOW.base, 6)
-    return figure.seated(HEAD_Y, pose, head(pose.hurt), RED, BARK, zip_fastener, scale=0.94)
+    return figure.seated(HEAD_Y, pose, head(pose.hurt), RED, BROWN, zip_fastener, scale=0.94)
 
 
 def paintwork(level):
@@ -100,7 +100,7 @@ def assembled(level):
 
 def outputs():
     frames = {
-        "varno_light.png": RIG.part(parts.beams(43, -98, 52)),
+        "varno_light.png": RIG.part(parts.beams(43, -98, 70)),
         "varno_wheel.png": RIG.wheels(WHEELS, 0.98),
         "varno_part.png": RIG.part(FITTINGS),
         "varno_word.png": RIG.part(NUMBER),

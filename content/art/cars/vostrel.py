@@ -10,7 +10,7 @@ from art.cars.rig import LEVELS, Rig
 from art.palette import COAL, INK, NAVY, PAPER, PINK, PLUM, PURPLE, RED, STEEL, WHITE, YELLOW
 from art.shapes import blob, circle, ellipse, polygon, star, symmetric
 
-RIG = Rig(250, 400, 0.8)
+RIG = Rig(250, 450, 0.8)
 GRAND_LEVEL = 4
 GRAND_WHEELS_AT = (0, 28)
 HEAD_Y = 42
@@ -25,7 +25,7 @@ def head(hurt, crowned):
     ear = piece("M12 -32Q26 -62 54 -70Q62 -34 42 -8Z", PLUM)
     ear += flat("M26 -32Q34 -50 48 -56Q51 -36 41 -22Z", PINK.base)
     outline = blob(symmetric([(0, -39), (34, -30), (49, 6), (32, 34), (0, 42)]))
-    mask = flat(blob(symmetric([(0, -6), (22, -22), (41, 4), (27, 30), (0, 38)])), PLUM.light)
+    mask = flat(blob(symmetric([(0, -6), (22, -22), (41, 4), (27, 30), (0, 38)])), PINK.light)
     crown = piece(polygon([(-17, -32), (-22, -58), (-9, -48), (0, -64), (9, -48), (22, -58),
                            (17, -32)], 2), YELLOW)
     return (
@@ -34,14 +34,15 @@ def head(hurt, crowned):
         + figure.eyes(20, -1, 7, hurt, white=True)
         + mirrored(inked("M6 25l4 12l5 -14Z", PAPER, 2))
         + (figure.mouth(24, hurt) if hurt else line("M-18 21Q0 31 18 21", INK, 4))
-        + figure.nose(14, 6, PINK.base)
+        + figure.nose(14, 6, PLUM.base)
         + (crown if crowned else "")
     )
 
 
 def driver(pose, crowned=False):
     collar = detail(polygon([(0, 56), (44, 52), (66, -2), (30, 14)], 5), RED.base)
-    cape = piece(f"M-44 40L{-52 + pose.sway * 4} 88q18 -12 34 0q18 -12 36 0q16 -12 34 0L44 40Z", COAL)
+    hem = "q18 -12 34 0q18 -12 36 0q16 -12 34 0"
+    cape = piece(f"M-44 40L{-52 + pose.sway * 4} 88{hem}L44 40Z", COAL)
     shirt = flat(polygon([(-14, 36), (14, 36), (0, 72)]), PAPER)
     seated = figure.seated(0, pose, head(pose.hurt, crowned), COAL, PLUM, shirt)
     return place(0, HEAD_Y, cape, mirrored(collar), seated, scale=0.9)
@@ -51,7 +52,7 @@ def wings(grand):
     membrane = "M0 -30Q26 -66 58 -60Q48 -34 60 -8Q40 -4 44 26Q22 20 16 52L0 40Z"
     ribs = line("M0 -24L58 -58M0 -24L58 -8M0 -24L43 24", YELLOW.base if grand else PLUM.light, 4)
     wing = piece(membrane, RED if grand else PLUM, ribs)
-    return mirrored(place(56, 34, wing, scale=1.22 if grand else 0.92))
+    return mirrored(place(56, 34, wing, scale=1.05 if grand else 0.8))
 
 
 def ornament(level):

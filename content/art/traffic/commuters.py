@@ -62,12 +62,10 @@ def trailer(beat):
     """Tubbs's cart of fish barrels."""
 
     def barrel(x, y, flap):
-        tail = polygon([(0, 6), (-16, -20), (0, -13), (16, -20)], 3)
         return (
             piece(circle(x, y, 27), BROWN)
-            + detail(circle(x, y, 18), SKY.light)
-            + place(x, y + 6, detail(ellipse(0, 2, 8, 9), TEAL.shade), detail(tail, TEAL.base),
-                    turn=flap * 18)
+            + detail(circle(x, y, 19), SKY.light)
+            + fish(x, y, 0.68, 50 + flap * 14, TEAL if x * y > 0 else PINK)
         )
 
     bed = box(0, 16, 126, 142, 12)
@@ -96,7 +94,7 @@ def skitter(beat, swerving=False):
     )
     rings = line("M-20 20h40M-20 38h40", COAL.shade, 9)
     tail = place(0, 42, piece(ellipse(0, 24, 15, 27), STEEL, rings),
-                 turn=beat * (38 if swerving else 12))
+                 turn=beat * (27 if swerving else 12))
     bars = rod("M-40 -46Q0 -66 40 -46", STEEL.light, 5) + mirrored(
         rod("M24 18L39 -44", RED.base, 9), detail(circle(40, -46, 8), COAL.base)
     )
@@ -145,10 +143,11 @@ def fumo(beat):
 
 def stink():
     """The ring of fumes around Fumo, thin in the middle so that he shows."""
-    clouds = ""
-    for index in range(9):
-        x, y = polar(92, index * 40 + 10)
-        cloud = puff(x, y * 1.18, 21 + index % 3 * 4, 19, 6)
-        clouds += flat(cloud, LIME.base, 0.85) + line(cloud, GREEN.shade, 4)
-        clouds += line(f"M{x - 9:.1f} {y * 1.18:.1f}a8 8 0 1 1 9 8", LIME.light, 4)
-    return blurred(8, line(ellipse(0, 0, 86, 102), LIME.base, 48, 0.55)) + clouds
+    cloud = puff(0, 0, 104, 120, 11)
+    hole = puff(0, -4, 58, 70, 8)
+    wisps = "".join(
+        place(*polar(94, angle), line("M0 -18q-10 9 0 18t0 18", GREEN.shade, 5))
+        for angle in range(25, 360, 52)
+    )
+    haze = f'<path d="{cloud}{hole}" fill-rule="evenodd" fill="{LIME.base}" opacity="0.7"/>'
+    return blurred(4, haze) + line(cloud, GREEN.shade, 5) + wisps

@@ -48,15 +48,16 @@ def paperkin(beat):
         ([(56, 76), (0, 60), (0, 20), (28, 20)], PURPLE.shade),
         ([(-56, 76), (0, 60), (0, 20), (-28, 20)], PURPLE.base),
     )
-    wheels = both(lambda side: "".join(
-        detail(polygon([(side * 44, y - 24), (side * 65, y + side * beat * 7), (side * 44, y + 24)]),
-               PURPLE.base) for y in (-30, 44)
-    ))
+
+    def wheel(side, y):
+        fold = [(side * 44, y - 24), (side * 65, y + side * beat * 7), (side * 44, y + 24)]
+        return detail(polygon(fold), PURPLE.base)
+
     face = detail(polygon([(0, -40), (42, 0), (0, 40), (-42, 0)], 2), PAPER)
     face += figure.eyes(14, 0, 5.5) + figure.frown(14, -10, 14) + line("M-8 15l8 6l8 -6", INK, 3)
     return (
         shadow(outline, 6)
-        + wheels
+        + both(lambda side: wheel(side, -30) + wheel(side, 44))
         + "".join(inked(polygon(points), colour, 3) for points, colour in facets)
         + line(outline)
         + place(0, 0, face, turn=beat * 4)
@@ -79,7 +80,7 @@ def puffling(beat):
     hat += flat(star(1, -12, 7, 3), YELLOW.base)
     return (
         shadow(circle(0, 8, 44), 6)
-        + _fairy_wings(26, -16, beat, PURPLE)
+        + _fairy_wings(23, -18, beat, PURPLE)
         + solid(cloud, TEAL._replace(base=TEAL.light, shade=TEAL.base, light=PAPER), outline=5)
         + place(0, -30, hat, turn=beat * 8)
         + figure.eyes(16, 4, 6)

@@ -4,7 +4,7 @@ from art.brushes import flat, inked, line, mirrored, place, shadow, solid
 from art.cars import figure, parts
 from art.cars.figure import Pose
 from art.cars.parts import both, detail, piece, rod
-from art.palette import BARK, BLUE, COAL, GREEN, INK, LIME, NAVY, ORANGE, PAPER, PEACH, RED, STEEL
+from art.palette import BARK, BLUE, COAL, INK, LIME, NAVY, ORANGE, PAPER, PEACH, RED, STEEL
 from art.palette import WHITE, YELLOW
 from art.shapes import box, circle, ellipse, polygon, symmetric
 
@@ -33,7 +33,7 @@ def tinka(beat):
     key = mirrored(detail(ellipse(16, 0, 15, 11), YELLOW.base), flat(ellipse(18, 0, 5, 4), INK))
     skirt = ellipse(0, 24, 60, 48)
     return (
-        shadow(box(0, -4, 124, 150, 40), 6)
+        shadow(ellipse(0, 16, 62, 58), 6)
         + parts.axles(56, 48, width=20, height=44, roll=beat > 0)
         + rod("M0 60V84", YELLOW.base, 6)
         + place(0, 84, key, scale=(0.8 - beat * 0.25, 1))
@@ -55,21 +55,21 @@ def ardley(beat, swing=None):
                       turn=swing)
     head = (
         mirrored(line(f"M8 -22Q16 -46 {36 + beat * 2} -44", INK, 4))
-        + figure.skull(polygon([(-52, -26), (52, -26), (0, 48)], 26), LIME,
+        + figure.skull(polygon([(-52, -26), (52, -26), (0, 56)], 34), LIME,
                        detail(box(0, -20, 110, 12), RED.base))
         + mirrored(detail(ellipse(28, -2, 16, 17), YELLOW.light), flat(ellipse(25, 0, 5, 8), INK))
         + figure.frown(27, -13, 30)
         + line("M-7 24q7 -6 14 0", INK, 3.5)
     )
     hull = polygon(symmetric([(44, -96), (68, -20), (62, 98)]), 24)
-    wing = place(14, 44, piece(ellipse(0, 22, 15, 30), GREEN, line("M0 0v46", LIME.base, 3)),
-                 turn=-14 - beat * 3)
+    robe = piece(box(0, 56, 70, 40, 16), WHITE, line("M-18 40L6 76M18 40L0 66", RED.base, 6))
     return (
         shadow(hull, 6)
         + parts.axles(63, -42, 62, width=22, height=48, roll=beat > 0)
         + solid(hull, NAVY, mirrored(line("M34 -100L56 -20L50 100", RED.base, 6)))
         + parts.cockpit(24, 100, 96, YELLOW)
-        + mirrored(wing, rod("M26 20L56 -20L8 -44", LIME.base, 10))
+        + mirrored(rod("M26 52L58 -14L8 -44", LIME.base, 10))
+        + robe
         + trail
         + place(0, -46, sword, turn=angle)
         + place(0, 18, figure.nodding(Pose(beat), head))

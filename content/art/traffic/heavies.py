@@ -60,8 +60,8 @@ def brindle(beat):
     def beacon(side):
         if side != beat:
             return piece(circle(side * 54, -16, 15), BLUE)
-        return (blurred(5, flat(circle(side * 54, -16, 30), SKY.light))
-                + parts.lamp(side * 54, -16, 15, SKY) + parts.sparkle(side * 54, -16, 28))
+        halo = blurred(4, flat(circle(side * 54, -16, 28), SKY.light))
+        return halo + parts.lamp(side * 54, -16, 15, SKY)
 
     rungs = "".join(f"M-22 {y}h44" for y in range(14, 170, 24))
     reel = piece(box(54, 92, 26, 84, 9), SAND,
@@ -115,7 +115,8 @@ def pincer(beat):
         + piece(box(4, -92, 104, 76, 14), COAL, line("M-30 -106h68M-30 -90h68M-30 -74h68", INK, 5))
         + parts.exhaust(52, -160, radius=24)
         + parts.lamp(-4, -156, 16)
-        + parts.cockpit(52, 156, 156, YELLOW)
+        + piece(box(0, 52, 156, 156, 50), CREAM)
+        + detail(box(0, 52, 134, 134, 40), SKY.shade)
         + place(0, 66, figure.nodding(Pose(beat), crab))
     )
     return (

@@ -10,7 +10,7 @@ from art.shapes import box, circle, star
 def _splash(width, height):
     burst = star(0, 0, 50, 38, 11, 2)
     return place(0, 0, flat(burst, PLUM.shade), line(burst, RED.base, 4),
-                 scale=(width / 104, height / 104))
+                 scale=(width / 107, height / 107))
 
 
 def banana():
@@ -39,7 +39,7 @@ def newspaper():
 def wisp_bullet():
     return (
         blurred(2, flat(circle(0, 0, 19), PINK.base))
-        + inked(star(0, 0, 22, 13, 8, 1), RED.base, 3)
+        + inked(star(0, 0, 21, 13, 8, 1), RED.base, 3)
         + flat(circle(0, 0, 10), PINK.light)
         + flat(circle(0, 0, 6), PAPER)
     )

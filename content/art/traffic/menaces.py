@@ -3,7 +3,7 @@
 from art.brushes import blurred, flat, inked, line, mirrored, place, shadow, solid
 from art.cars import figure, parts
 from art.cars.parts import both, detail, piece, rod
-from art.palette import BLUE, CLAY, GREEN, INK, LIME, NAVY, ORANGE, PAPER, PEACH
+from art.palette import BLUE, GREEN, INK, LIME, NAVY, ORANGE, PAPER, PEACH
 from art.palette import PINK, PLUM, PURPLE, RED, SKY, SLATE, STEEL, TEAL, WHITE, YELLOW
 from art.shapes import blob, box, circle, ellipse, polar, polygon, star, symmetric
 from art.traffic.props import puff
@@ -19,9 +19,8 @@ def boulder():
 
 
 def _manhole():
-    return solid(circle(0, 0, 88), YELLOW, *(
-        place(0, 0, flat(box(0, -80, 24, 30), INK), turn=angle) for angle in range(0, 360, 36)
-    ), depth=4) + detail(circle(0, 0, 70), INK)
+    bars = (place(0, 0, flat(box(0, -80, 24, 30), INK), turn=angle) for angle in range(0, 360, 36))
+    return solid(circle(0, 0, 88), YELLOW, *bars, depth=4) + detail(circle(0, 0, 70), INK)
 
 
 def _toad_eyes(x, y):
@@ -36,9 +35,10 @@ def gullet_lurking():
     """A toad in a manhole."""
     warts = flat(circle(-40, 6, 5) + circle(42, 10, 4) + circle(0, -8, 4), GREEN.light)
     fingers = (detail(ellipse(x, y, 7, 11), GREEN.base) for x, y in ((52, 50), (41, 58), (29, 63)))
+    throat = flat(ellipse(0, 50, 48, 24), LIME.light)
     return (
         _manhole()
-        + figure.skull(ellipse(0, 14, 57, 40), GREEN, flat(ellipse(0, 50, 48, 24), LIME.light), warts)
+        + figure.skull(ellipse(0, 14, 57, 40), GREEN, throat, warts)
         + _toad_eyes(29, -22)
         + line("M-44 16Q0 40 44 16", INK, 5)
         + mirrored(flat(circle(7, 6, 2.5), INK), *fingers)
@@ -67,22 +67,22 @@ def burp():
 def gorra():
     """An armadillo, rolled up into a spinning top."""
     sectors = (
-        place(0, 0, detail("M0 0Q40 -30 0 -90L66 -70Q58 -6 0 0Z", paint.base), turn=index * 45)
+        place(0, 0, detail("M0 0L0 -90L64 -64Z", paint.base), turn=index * 45)
         for index, paint in enumerate((RED, WHITE, BLUE, WHITE) * 2)
     )
-    bands = line("M-44 -18Q0 -34 44 -18M-16 -44v18M16 -44v18", CLAY.shade, 4)
+    bands = line("M-44 -18Q0 -34 44 -18M-16 -44v18M16 -44v18", SLATE.shade, 4)
     head = (
         mirrored(place(28, -28, piece(ellipse(0, -10, 10, 20), PEACH), turn=30))
         + figure.skull(blob(symmetric([(0, -38), (32, -26), (39, 4), (16, 32), (0, 44)])), PEACH,
-                       detail("M-50 -50H50V-14H26L0 4L-26 -14H-50Z", CLAY.base), bands)
-        + mirrored(line("M19 4a3 3 0 1 1 4 -3a7 7 0 1 1 -9 -5", INK, 3))
+                       detail("M-50 -50H50V-14H26L0 4L-26 -14H-50Z", SLATE.light), bands)
+        + figure.eyes(18, 5, 6)
         + figure.nose(34, 8)
     )
     return (
         blurred(4, flat(circle(0, 0, 84), INK, 0.35))
         + piece(star(0, 0, 92, 76, 12, 3), STEEL)
         + solid(circle(0, 0, 76), WHITE, *sectors)
-        + piece(puff(0, 0, 48, 48, 12), CLAY)
+        + piece(circle(0, 0, 52), SLATE)
         + head
     )
 
@@ -111,7 +111,8 @@ def lumen(beat):
         + figure.skull(blob(symmetric([(0, -46), (42, -42), (58, -10), (36, 36), (0, 56)])), NAVY)
         + both(lambda side: detail(circle(side * 28, -18, 17), YELLOW.light)
                + flat(circle(side * 26, -22, 7), INK))
-        + rod("M0 8Q50 56 104 6", NAVY.light, 5)
+        + line("M-14 18l14 10l14 -10M-10 34l10 8l10 -8", NAVY.light, 4)
+        + rod("M50 4Q84 40 104 6", SKY.base, 4)
         + parts.lamp(106, 0, 15)
     )
 
@@ -130,10 +131,10 @@ def shimmer(beat):
     feathers = line("M-22 26q7 9 14 0M8 26q7 9 14 0M-7 42q7 9 14 0", SKY.shade, 4)
     return (
         blurred(6, line(sheet, SKY.light, 16))
-        + mirrored(place(42, 4, wing, turn=beat * 14 - 8))
+        + mirrored(place(40, 4, wing, turn=beat * 11))
         + solid(sheet, WHITE, feathers)
-        + mirrored(detail(circle(22, -26, 22), PURPLE.shade), flat(circle(22, -25, 13), YELLOW.base),
-                   flat(ellipse(21, -25, 4, 9), INK))
+        + mirrored(detail(circle(22, -26, 22), PURPLE.shade),
+                   flat(circle(22, -25, 13), YELLOW.base), flat(ellipse(21, -25, 4, 9), INK))
         + figure.frown(22, -45, 38)
         + detail(polygon([(-8, -12), (8, -12), (0, 10)], 2), ORANGE.base)
     )

@@ -1,42 +1,42 @@
 """Those who must not be hit. The game turns the ducks to face the way they cross."""
 
-from art.brushes import flat, line, mirrored, place, shadow, solid
+from art.brushes import flat, inked, line, mirrored, place, shadow, solid
 from art.cars import figure, parts
 from art.cars.parts import both, detail, piece, rod
 from art.palette import BROWN, GREEN, INK, LIME, ORANGE, PAPER, PINK, RED, SAND, SKY, WHITE, YELLOW
 from art.shapes import blob, circle, ellipse, polar, polygon, symmetric
+from art.traffic.props import puff
 
 
 def _duck(paint, beat, hurrying, bonnet=""):
-    """Seen from straight above, so that it reads whichever way it is turned."""
-    spread = 38 + beat * 18 if hurrying else 6
-    body = blob(symmetric([(0, -18), (30, 0), (31, 34), (12, 56), (0, 66)]))
-    wing = place(25, 2, piece(blob([(0, -4), (12, 14), (4, 42), (-9, 16)]), paint), turn=-spread)
+    spread = 46 + beat * 16 if hurrying else 12
+    body = blob(symmetric([(0, -18), (30, 0), (31, 34), (14, 54), (0, 64)]))
+    wing = place(25, 8, piece(blob([(0, -4), (12, 12), (4, 36), (-9, 14)]), paint), turn=-spread)
     head = (
-        piece(ellipse(0, -30, 16, 15), ORANGE)
-        + mirrored(flat(circle(5, -35, 2), INK))
-        + bonnet
-        + figure.skull(circle(0, 0, 28), paint)
-        + figure.eyes(13, -9, 5.5)
-        + figure.cheeks(17, 6)
+        (bonnet or rod("M0 -28q0 -9 7 -11", paint.base, 3))
+        + figure.skull(ellipse(0, 0, 32, 29), paint)
+        + figure.eyes(14, -5, 6)
+        + (detail(ellipse(0, 19, 11, 9), ORANGE.shade) if hurrying else "")
+        + detail(blob(symmetric([(0, 3), (9, 6), (19, 13), (0, 20)])), ORANGE.base)
     )
     return (
-        figure.skull(body, paint) + mirrored(wing)
-        + place(0, -14, head, turn=beat * (4 if hurrying else 16))
+        figure.skull(body, paint)
+        + mirrored(wing)
+        + place(0, -14, head, turn=beat * (4 if hurrying else 10))
     )
 
 
 def dabble(beat, crossing=False):
     """A mother duck on a tricycle."""
-    bonnet = piece(ellipse(0, 12, 35, 30), SKY) + mirrored(
-        detail(polygon([(0, 42), (16, 34), (16, 54)], 3), PINK.base)
-    )
+    bonnet = piece(puff(0, -6, 37, 31, 11), SKY)
+    bow = mirrored(inked(polygon([(0, 27), (16, 19), (16, 36)], 3), PINK.base, 3))
+    roll = crossing and beat > 0
     return (
         shadow(ellipse(0, 4, 50, 62), 6)
-        + parts.tyre(0, -58, 14, 34, crossing and beat > 0)
-        + rod("M-46 46H46M-40 -34Q0 -54 40 -34", RED.base, 6)
-        + parts.axles(48, 46, width=16, height=44, roll=crossing and beat > 0)
-        + place(0, 2, _duck(WHITE, beat, crossing, bonnet))
+        + parts.tyre(0, -60, 16, 32, roll)
+        + rod("M-46 48H46M-46 -40Q0 -68 46 -40", RED.base, 6)
+        + parts.axles(48, 48, width=16, height=44, roll=roll)
+        + place(0, 6, _duck(WHITE, beat, crossing, bonnet), bow)
     )
 
 
@@ -44,14 +44,14 @@ def pip(beat, crossing=False):
     """A duckling on skates."""
 
     def skate(side):
-        y = 24 + (side * beat * 7 if crossing else 0)
+        y = 25 + (side * beat * 7 if crossing else 0)
         wheels = f"M{side * 22 - 9} {y - 6}h18M{side * 22 - 9} {y + 8}h18"
         return line(wheels, INK, 8) + detail(ellipse(side * 22, y, 7, 14), RED.base)
 
     return (
         shadow(ellipse(0, 0, 26, 34), 5)
         + both(skate)
-        + place(0, -2, _duck(YELLOW, beat, crossing), scale=0.7)
+        + place(0, -3, _duck(YELLOW, beat, crossing), scale=0.72)
     )
 
 
@@ -95,5 +95,5 @@ def mossback_tucked_in():
         shadow(ellipse(0, 14, 60, 64), 6)
         + _shell()
         + flat(ellipse(0, -38, 28, 16), INK)
-        + figure.eyes(11, -38, 4.5, white=True)
+        + figure.eyes(11, -38, 5.5, white=True)
     )
