@@ -5,7 +5,7 @@ from art.canvas import Picture, Sheet, centred
 from art.cars import figure, parts
 from art.cars.parts import both, detail, piece, rod
 from art.cars.rig import LEVELS, Rig
-from art.palette import BLUE, BROWN, COAL, INK, NAVY, ORANGE, PAPER, RED, SAND, SKY, STEEL
+from art.palette import BLUE, BROWN, COAL, CREAM, NAVY, ORANGE, PAPER, RED, SAND, SKY, STEEL
 from art.palette import WHITE, YELLOW
 from art.shapes import blob, box, circle, ellipse, polar, polygon, star, symmetric
 
@@ -17,7 +17,8 @@ HULL = polygon(symmetric([(70, -146), (79, -40), (77, 146)]), 36)
 WHEELS = parts.axles(77, -82, 88, width=28, height=62)
 CAP = (
     piece("M-38 -26C-42 -72 42 -72 38 -26Z", RED,
-          line("M-18 -30Q-16 -52 0 -60Q16 -52 18 -30", INK, 3))
+          inked("M-22 -26Q-20 -52 0 -60Q20 -52 22 -26Z", CREAM.base, 3),
+          inked(star(0, -44, 7, 7, 3), YELLOW.shade, 2))
     + piece("M-44 -24Q0 -46 44 -24Q0 -14 -44 -24Z", RED)
     + inked(ellipse(0, -61, 7, 4), RED.light, 3)
 )

@@ -19,10 +19,15 @@ def head(hurt):
     """A hit only makes him laugh the harder."""
     outline = blob(symmetric([(0, -46), (34, -36), (54, 8), (38, 38), (0, 46)]))
     laughing_eyes = mirrored(line("M12 -10q9 -14 19 0", INK, 5))
+    bobble_hat = (
+        piece("M-22 0C-22 -28 22 -28 22 0Z", TEAL)
+        + detail(box(0, 0, 52, 11, 5), PAPER)
+        + detail(circle(0, -24, 8), PAPER)
+    )
     whiskers = "".join(flat(circle(x, y, 2), CLAY.shade) for x, y in ((13, 15), (24, 12), (22, 21)))
     return (
-        line("M0 -44q-2 -12 -10 -14M2 -44q3 -12 11 -13", INK, 4)
-        + figure.skull(outline, CLAY)
+        figure.skull(outline, CLAY)
+        + place(14, -42, bobble_hat, turn=18)
         + (laughing_eyes if hurt else figure.eyes(21, -14, 7))
         + figure.cheeks(39, 0)
         + figure.grin(25, 19 if hurt else 12)
@@ -45,7 +50,7 @@ def body():
         shadow(HULL)
         + solid(HULL, TEAL, flat(snow, WHITE.base), depth=13)
         + mirrored(flat(ellipse(58, -62, 11, 7), PINK.base))
-        + line("M-14 -66q14 14 28 0", INK, 5)
+        + line("M-14 -70q14 14 28 0", INK, 5)
         + parts.tail_lamps(46, 100)
     )
 

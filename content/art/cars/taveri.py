@@ -7,7 +7,7 @@ from art.canvas import Sheet
 from art.cars import figure, parts
 from art.cars.parts import both, detail, piece, rod
 from art.cars.rig import Rig
-from art.palette import BARK, CREAM, GREEN, INK, ORANGE, PAPER, PINK, RED, SAND, SKY, STEEL, WHITE
+from art.palette import BARK, CREAM, GREEN, INK, NAVY, ORANGE, PAPER, PINK, RED, SAND, SKY, STEEL
 from art.palette import YELLOW
 from art.shapes import blob, box, circle, ellipse, polygon, symmetric
 
@@ -61,7 +61,7 @@ def driver(pose, champion=False):
     tail = f"M14 46q{22 + flutter} 10 {16 - flutter} 44l-11 -7l-9 9q6 -22 -10 -42Z"
     scarf = piece(tail, ORANGE) + piece(box(0, 44, 62, 18, 9), ORANGE)
     paws = both(lambda side: piece(circle(side * 42, 22 if pose.hurt else 48, 10), SAND))
-    hare = (piece(box(0, 50, 56, 42, 18), WHITE), scarf, paws,
+    hare = (piece(box(0, 50, 56, 42, 18), NAVY), scarf, paws,
             figure.nodding(pose, head(pose, champion)))
     return (gilding() if champion else "") + place(0, HEAD_Y, *hare, scale=0.92)
 

@@ -5,7 +5,7 @@ from art.canvas import Sheet
 from art.cars import figure, parts
 from art.cars.parts import both, detail, piece, rod
 from art.cars.rig import LEVELS, Rig
-from art.palette import BARK, BROWN, COAL, CREAM, INK, ORANGE, PAPER, PEACH, RED, STEEL, WHITE
+from art.palette import BROWN, COAL, CREAM, INK, ORANGE, PAPER, PINK, RED, STEEL, WHITE
 from art.palette import YELLOW
 from art.shapes import blob, box, ellipse, polar, polygon, symmetric
 
@@ -20,7 +20,7 @@ NUMBER = detail(ellipse(0, 128, 19, 13), PAPER) + line("M-6 122h12l-8 12", INK, 
 
 def head(hurt):
     ear = detail(polygon([(22, -34), (58, -56), (50, -10)], 9), BROWN.base)
-    ear += flat(polygon([(34, -32), (51, -45), (47, -22)], 4), PEACH.shade)
+    ear += flat(polygon([(34, -32), (51, -45), (47, -22)], 4), PINK.base)
     crest = polygon([(-18, -24), (-24, -54), (-9, -46), (1, -70), (10, -46), (24, -56), (17, -24),
                      (0, -16)], 3)
     outline = blob(symmetric([(0, -41), (36, -31), (52, 10), (36, 38), (0, 45)]))
@@ -32,7 +32,7 @@ def head(hurt):
         + figure.frown(22, -16)
         + (inked(box(0, 35, 36, 12, 5), PAPER, 3) if hurt else line("M-14 36q16 5 28 -2", INK, 4))
         + mirrored(inked("M19 36Q42 36 39 8Q33 24 20 24Z", CREAM.light, 3.5))
-        + piece(ellipse(0, 17, 20, 14), PEACH)
+        + piece(ellipse(0, 17, 20, 14), PINK)
         + mirrored(flat(ellipse(7, 17, 3.5, 5.5), INK))
     )
 

@@ -44,7 +44,7 @@ def driver(pose, crowned=False):
     hem = "q18 -12 34 0q18 -12 36 0q16 -12 34 0"
     cape = piece(f"M-44 40L{-52 + pose.sway * 4} 88{hem}L44 40Z", COAL)
     shirt = flat(polygon([(-14, 36), (14, 36), (0, 72)]), PAPER)
-    seated = figure.seated(0, pose, head(pose.hurt, crowned), COAL, PLUM, shirt)
+    seated = figure.seated(0, pose, head(pose.hurt, crowned), NAVY, WHITE, shirt)
     return place(0, HEAD_Y, cape, mirrored(collar), seated, scale=0.9)
 
 

@@ -104,7 +104,7 @@ def skitter(beat, swerving=False):
         + solid(box(0, 28, 64, 104, 28), LIME, depth=6)
         + solid(blob(symmetric([(0, -78), (26, -70), (36, -34), (0, -28)])), LIME, depth=6)
         + parts.lamp(0, -72, 11)
-        + place(0, 0, bars, turn=beat * 7 if swerving else 0)
+        + place(0, 0, bars, turn=beat * 2 if swerving else 0)
         + tail
         + piece(box(0, 28, 58, 36, 16), RED)
         + place(0, -8, figure.nodding(Pose(beat), head))

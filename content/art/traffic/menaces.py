@@ -120,7 +120,7 @@ def lumen(beat):
 def lumen_glow():
     """The game turns this over and centres it 165 to the right of Lumen, beyond the lamp."""
     halo = blurred(12, flat(circle(0, 0, 56), YELLOW.light), flat(circle(0, 0, 28), PAPER))
-    return place(56, 0, halo, parts.sparkle(0, 0, 46))
+    return place(56, 0, halo)
 
 
 def shimmer(beat):
