@@ -1,0 +1,111 @@
+#include "support/gameHost.h"
+
+#include "foundation/commonFuncs.h"
+#include "foundation/records.h"
+#include "host/activity.h"
+#include "race/carsRun.h"
+
+#include <gtest/gtest.h>
+#include <plist/plist.h>
+#include <sys/wait.h>
+
+#include <fstream>
+
+namespace support {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* settingsFile = "settings/settings.plist";
+
+std::string changedSettings(const std::vector<SettingChange>& changes)
+{
+    std::ifstream file(fs::path(LODESTONE_ASSETS) / settingsFile, std::ios::binary);
+    const std::string original(std::istreambuf_iterator<char>(file), {});
+    plist_t root = nullptr;
+    plist_from_memory(original.data(), static_cast<std::uint32_t>(original.size()), &root);
+
+    for (const auto& [section, key, value] : changes) {
+        if (!plist_dict_get_item(root, section.c_str()))
+            plist_dict_set_item(root, section.c_str(), plist_new_dict());
+        const auto* text = std::get_if<std::string>(&value);
+        plist_dict_set_item(plist_dict_get_item(root, section.c_str()), key.c_str(),
+                            text ? plist_new_string(text->c_str()) : plist_new_real(std::get<double>(value)));
+    }
+
+    char* bytes = nullptr;
+    std::uint32_t length = 0;
+    plist_to_bin(root, &bytes, &length);
+    std::string changed(bytes, length);
+    plist_to_bin_free(bytes);
+    plist_free(root);
+    return changed;
+}
+
+HostOptions withContent(HostOptions options, const fs::path& content)
+{
+    if (options.assetFolder == LODESTONE_ASSETS)
+        options.assetFolder = content;
+    return options;
+}
+
+} // namespace
+
+ContentCopy::ContentCopy(const std::vector<SettingChange>& changes)
+{
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(LODESTONE_ASSETS)) {
+        const fs::path copy = path() / entry.path().lexically_relative(LODESTONE_ASSETS);
+        if (entry.is_directory())
+            fs::create_directories(copy);
+        else
+            fs::create_symlink(entry.path(), copy);
+    }
+    if (!changes.empty())
+        write(settingsFile, changedSettings(changes));
+}
+
+GameHost::GameHost(const GameOptions& options)
+    : ContentCopy(options.settings), HeadlessHost(withContent(options.host, path()))
+{
+    static bool launched = false;
+    if (std::exchange(launched, true))
+        throw std::logic_error("the game runs once in a process: run the tests through CTest");
+
+    activity.create();
+    activity.launch();
+    // The title screen would do this, but a test may go straight to a later one.
+    CommonFuncs::initCommonFucsParams();
+    run(0.05F);
+}
+
+void GameHost::startRace(std::string_view car, int level, std::string_view stage)
+{
+    CommonData& data = commonData();
+    show();
+    data.car = readCarRecord(car, level);
+    CommonFuncs::setSceneName("Car_Select");
+    data.stage = readStage(stage, !stage.ends_with(easySuffix), data.car, SpeedRules::read({}));
+    data.raceRunning = false;
+    CarsRun::loadTextures([] { engine::stage().replaceScene(CarsRun::createScene()); });
+    if (!runUntil([&data] { return data.raceRunning; }))
+        throw std::runtime_error("the race never started");
+}
+
+bool inOwnProcess(const std::function<void()>& life)
+{
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        try {
+            life();
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << error.what();
+        }
+        std::exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+    }
+    int status = -1;
+    waitpid(child, &status, 0);
+    return status == 0;
+}
+
+} // namespace support

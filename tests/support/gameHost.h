@@ -1,0 +1,54 @@
+#pragma once
+
+#include "host/activity.h"
+#include "support/headlessHost.h"
+
+#include <variant>
+
+namespace support {
+
+/// One value that differs from the shipped settings. A section or a key that doesn't exist is added.
+struct SettingChange {
+    std::string section;
+    std::string key;
+    std::variant<double, std::string> value;
+};
+
+/// A stand-in for the baked content, made of links to it, in which single files can be replaced or removed.
+class ContentCopy : public TemporaryFolder {
+public:
+    explicit ContentCopy(const std::vector<SettingChange>& changes = {});
+};
+
+struct GameOptions {
+    /// Ignored if the host is given an asset folder of its own.
+    std::vector<SettingChange> settings;
+    HostOptions host;
+};
+
+/// The whole game, launched as a device would launch it and standing at its first screen. The game keeps its
+/// state for the life of the process, so there can be only one of these in a process.
+class GameHost : private ContentCopy, public HeadlessHost {
+public:
+    explicit GameHost(const GameOptions& options = {});
+
+    /// Skips the menus: reads a car and a stage ("Belkarra", "Belkarra_Easy") and runs until the race is on.
+    void startRace(std::string_view car, int level, std::string_view stage);
+
+    /// Runs until the running scene holds a layer of this type. Throws if it never does.
+    template <class T>
+    T& await(float seconds = 10)
+    {
+        if (!runUntil([] { return findInScene<T>() != nullptr; }, seconds))
+            throw std::runtime_error(std::string("never reached ") + typeid(T).name());
+        return *findInScene<T>();
+    }
+
+    desktop::Activity activity;
+};
+
+/// Runs part of a test in a process of its own, as one life of the game, and says whether it passed. Call it
+/// before this process makes a host.
+bool inOwnProcess(const std::function<void()>& life);
+
+} // namespace support
