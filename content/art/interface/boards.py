@@ -73,8 +73,8 @@ def _point_plinth():
 
 
 def _speech_bubble():
-    shape = box(0, 0, 2084, 454, 70)
-    return centred(2100, 470, solid(shape, WHITE._replace(base=PAPER), depth=12, outline=10))
+    shape = box(0, 0, 2084, 374, 70)
+    return centred(2100, 390, solid(shape, WHITE._replace(base=PAPER), depth=12, outline=10))
 
 
 def _speech_tail():
@@ -88,7 +88,7 @@ def outputs():
     yield Picture("backgrounds/handbook_stand.png", _turntable(660, 780))
     yield Picture("backgrounds/text_background.png", _property_board())
     yield Picture("backgrounds/handbook_page.png", centred(1280, 780, board(1280, 780)))
-    yield Picture("backgrounds/message_board.png", _crested_board(1400, 650, icons.magnet()))
+    yield Picture("backgrounds/message_board.png", _crested_board(1300, 570, icons.magnet()))
     yield Picture("backgrounds/pause_board.png", _crested_board(940, 940, icons.pause()))
     yield Picture("backgrounds/result_board.png", _result_board())
     yield Picture("backgrounds/point_border.png", _point_plinth())

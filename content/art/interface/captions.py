@@ -6,7 +6,7 @@ _CAPTIONS = {
     "exit lesson": ("EXIT LESSON", "レッスン終了", "退出教学"),
     "garage": ("GARAGE", "ガレージ", "车库"),
     "go": ("GO!", "スタート！", "出发！"),
-    "handbook": ("HANDBOOK", "ずかん", "图鉴"),
+    "handbook": ("HANDBOOK", "図鑑", "图鉴"),
     "in use": ("IN USE", "使用中", "使用中"),
     "lesson": ("LESSON", "レッスン", "教学"),
     "race": ("RACE!", "レース！", "开始比赛"),
@@ -16,8 +16,8 @@ _CAPTIONS = {
     "retry": ("RETRY", "もう一度", "再来一次"),
     "share": ("SHARE", "シェア", "分享"),
     "tap to start": ("TAP TO START", "タップしてスタート", "点击开始"),
-    "unlock": ("UNLOCK", "アンロック", "解锁"),
-    "upgrade": ("UPGRADE", "パワーアップ", "升级"),
+    "unlock": ("UNLOCK", "解放", "解锁"),
+    "upgrade": ("UPGRADE", "強化", "升级"),
 }
 
 

@@ -8,7 +8,7 @@ from art.interface.boards import showcase
 from art.interface.captions import translations
 from art.interface.kit import board, caption, chequers, key, legend, text_button, well
 from art.palette import CREAM, GREEN, INK, LIME, NAVY, ORANGE, PAPER, RED, SKY, YELLOW
-from art.shapes import box, circle, ellipse, polygon
+from art.shapes import box, circle, polygon
 
 _MARKER = (238, 96)
 _SWITCH = (520, 150)
@@ -25,10 +25,9 @@ def _heading(icon):
 def _card_boards():
     """The frame around the portrait, which is the drawing's middle, and the name plate."""
     sky = flat(box(0, 0, 580, 750), SKY.base) + place(0, -40, sunburst(560, SKY.light, 1))
-    ground = flat(ellipse(0, 308, 190, 24), SKY.shade, 0.7)
     rule = chequers(0, 76, 44, 2, 14, NAVY.shade, NAVY.light)
     name_plate = place(700, -135, board(720, 480, rule))
-    return centred(2120, 750, showcase(580, 750, sky, ground), name_plate)
+    return centred(2120, 750, showcase(580, 750, sky), name_plate)
 
 
 def _buy_button(paint, icon, text, language):
