@@ -12,6 +12,14 @@ struct Colour {
     std::uint8_t a = 255;
 
     constexpr Colour withAlpha(std::uint8_t alpha) const { return {r, g, b, alpha}; }
+
+    /// Multiplies channel by channel.
+    constexpr Colour operator*(Colour other) const
+    {
+        const auto times = [](int x, int y) { return static_cast<std::uint8_t>((x * y + 127) / 255); };
+        return {times(r, other.r), times(g, other.g), times(b, other.b), times(a, other.a)};
+    }
+    constexpr Colour premultiplied() const { return a == 255 ? *this : *this * Colour{a, a, a, 255}; }
     constexpr bool operator==(const Colour&) const = default;
 };
 

@@ -44,6 +44,11 @@ struct Rect {
     constexpr float top() const { return origin.y + size.height; }
     constexpr Vec2 centre() const { return origin + size.centre(); }
 
+    constexpr Rect grownBy(float margin) const
+    {
+        return {origin - Vec2{margin, margin}, {size.width + 2 * margin, size.height + 2 * margin}};
+    }
+
     /// The edges count as inside.
     constexpr bool contains(Vec2 point) const
     {
@@ -60,6 +65,9 @@ struct Transform {
 
     constexpr Vec2 turn(Vec2 direction) const { return xAxis * direction.x + yAxis * direction.y; }
     constexpr Vec2 apply(Vec2 point) const { return turn(point) + origin; }
+
+    /// How many times larger the map makes an area.
+    float areaScale() const { return std::abs(xAxis.x * yAxis.y - xAxis.y * yAxis.x); }
 
     /// Applies `inner` first.
     constexpr Transform operator*(const Transform& inner) const

@@ -16,6 +16,7 @@ namespace blends {
 inline constexpr Blend premultiplied{BlendFactor::One, BlendFactor::OneMinusSourceAlpha};
 inline constexpr Blend straight{BlendFactor::SourceAlpha, BlendFactor::OneMinusSourceAlpha};
 inline constexpr Blend additive{BlendFactor::One, BlendFactor::One};
+inline constexpr Blend replace{BlendFactor::One, BlendFactor::Zero};
 
 } // namespace blends
 } // namespace engine

@@ -3,8 +3,10 @@
 #include "core/ref.h"
 #include "core/service.h"
 #include "core/stringMap.h"
+#include "render/glObject.h"
 
 #include <functional>
+#include <map>
 #include <span>
 
 namespace engine {
@@ -15,10 +17,24 @@ class Program final : public Counted {
 public:
     /// Null, with the compiler's message logged under `name`, when the source is faulty.
     static Ref<Program> create(std::string_view name, std::string_view fragmentSource);
-    ~Program() override;
+
+    /// Where the vertex shader takes its inputs.
+    enum Attribute : unsigned { Position, TexCoord, Tint };
+
+    /// Draws with this program from now on, through a 4 x 4 matrix given column by column.
+    void use(std::span<const float, 16> projection);
+
+    /// -1, which uploads ignore, when the shader has no such uniform.
+    int uniformLocation(std::string_view name) const;
 
     /// For uniform callbacks: uploads nine floats as they stand, without transposing.
     void setMatrix3(int location, std::span<const float, 9> values);
+
+private:
+    Program() = default;
+
+    GlObject object_{GlObject::Kind::Program};
+    int projectionLocation_ = -1;
 };
 
 /// A program with one sprite's values for its uniforms.
@@ -32,6 +48,15 @@ public:
 
     /// The callback uploads the uniform each time the sprite is drawn.
     void setUniformCallback(std::string_view name, UniformCallback callback);
+
+    Program* program() const { return program_.get(); }
+
+    /// The program has to be in use.
+    void uploadUniforms() const;
+
+private:
+    Ref<Program> program_;
+    std::map<int, UniformCallback> uniforms_;
 };
 
 /// Programs that are compiled once and shared, by name.

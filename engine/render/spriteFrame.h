@@ -6,7 +6,8 @@
 
 namespace engine {
 
-/// One picture of a sheet, with its transparent margins trimmed off.
+/// One picture of a sheet, with its transparent margins trimmed off. The sheet keeps it a clear pixel or
+/// more away from its neighbours.
 struct SpriteFrame final : Counted {
     Ref<Texture> texture;
 

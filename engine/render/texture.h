@@ -2,20 +2,25 @@
 
 #include "core/geometry.h"
 #include "core/ref.h"
+#include "render/glObject.h"
 #include "render/image.h"
 
 namespace engine {
 
-enum class PixelFormat { Rgba8888, Rgba4444 };
+enum class PixelFormat { Rgba8888, Rgba4444, Alpha8 };
 
 /// A picture on the graphics card, always filtered linearly. It may outlive the renderer.
 class Texture final : public Counted {
 public:
+    /// An opaque picture in 16 bits spends those of its alpha on finer colours.
     Texture(const Image& image, PixelFormat format);
-    ~Texture() override;
+
+    /// Its pixels are undefined until they are drawn or written.
+    Texture(int width, int height, PixelFormat format);
 
     Size size() const { return size_; }
     PixelFormat format() const { return format_; }
+    bool isOpaque() const { return opaque_; }
 
     /// Builds mipmaps and filters between them from now on.
     void generateMipmaps();
@@ -23,9 +28,19 @@ public:
     /// Whether the picture tiles beyond its edges instead of being clamped.
     void setRepeating(bool repeating);
 
+    /// Replaces a block of pixels, given row by row in the texture's own format.
+    void write(int left, int top, int width, int height, const void* pixels);
+
+    void bind() const;
+    unsigned name() const { return object_.name(); }
+
 private:
+    void allocate(const void* pixels);
+
     Size size_;
     PixelFormat format_;
+    bool opaque_ = false;
+    GlObject object_{GlObject::Kind::Texture};
 };
 
 } // namespace engine

@@ -24,6 +24,9 @@ public:
     void setDefaultFormat(PixelFormat format) { defaultFormat_ = format; }
 
 private:
+    Texture* find(std::string_view file) const;
+    Texture* add(std::string_view file, const std::optional<Image>& image, PixelFormat format);
+
     StringMap<Ref<Texture>> textures_;
     PixelFormat defaultFormat_ = PixelFormat::Rgba8888;
 };

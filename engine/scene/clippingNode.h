@@ -12,6 +12,10 @@ public:
 
 protected:
     void drawWithChildren(Renderer& renderer, const Transform& toWorld) override;
+
+private:
+    Ref<Node> stencil_;
+    bool inverted_ = false;
 };
 
 } // namespace engine

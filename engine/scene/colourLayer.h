@@ -24,10 +24,16 @@ public:
     static GradientLayer* create(Colour from, Colour to, Direction direction, Size size);
 
     /// With anything but the default, the colours reach the blend as they are, not premultiplied.
-    void setBlend(Blend blend);
+    void setBlend(Blend blend) { blend_ = blend; }
 
 protected:
     void draw(Renderer& renderer, const Transform& toWorld) override;
+
+private:
+    Colour from_;
+    Colour to_;
+    Direction direction_ = Direction::Up;
+    Blend blend_;
 };
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "render/quad.h"
 #include "scene/node.h"
 
 namespace engine {
@@ -20,6 +21,20 @@ public:
 
 protected:
     void draw(Renderer& renderer, const Transform& toWorld) override;
+
+private:
+    struct Polygon {
+        std::size_t pointCount = 0;
+        Colour colour;
+    };
+
+    std::vector<Polygon> polygons_;
+
+    /// Those of every polygon, one after the other.
+    std::vector<Vec2> points_;
+
+    /// Kept only to spare drawing an allocation.
+    std::vector<Vertex> vertices_;
 };
 
 } // namespace engine

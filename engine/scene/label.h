@@ -1,11 +1,10 @@
 #pragma once
 
+#include "render/glyphAtlas.h"
+#include "render/textLayout.h"
 #include "scene/node.h"
 
 namespace engine {
-
-enum class Alignment { Left, Centre, Right };
-enum class VerticalAlignment { Top, Centre };
 
 /// Text, white and anchored at its middle to begin with. The content size follows every change at once.
 class Label : public Node {
@@ -13,10 +12,10 @@ public:
     /// Never null: without its font the label is logged and stays empty.
     static Label* create(std::string_view text, std::string_view fontFile, float fontSize);
 
-    const std::string& text() const;
+    const std::string& text() const { return text_; }
     void setText(std::string_view text);
 
-    void setTextColour(Colour colour);
+    void setTextColour(Colour colour) { textColour_ = colour; }
     void setOutline(Colour colour, int width);
     void setAlignment(Alignment alignment);
 
@@ -31,6 +30,26 @@ public:
 
 protected:
     void draw(Renderer& renderer, const Transform& toWorld) override;
+
+private:
+    void layOut();
+    void fetchGlyphs(GlyphAtlas& atlas, int rasterSize);
+    bool tryToFetchGlyphs(GlyphAtlas& atlas, int rasterSize);
+
+    std::string text_;
+    Ref<Font> font_;
+    TextStyle style_;
+    TextLayout layout_;
+    Colour textColour_;
+    Colour outlineColour_;
+    float outlineWidth_ = 0;
+
+    /// In the label's own coordinates: one for each letter's outline, if any, then one for each letter.
+    std::vector<GlyphAtlas::Glyph> glyphs_;
+
+    /// What the glyphs were fetched for. A size of 0 means that they are stale.
+    int rasterSize_ = 0;
+    int atlasGeneration_ = 0;
 };
 
 } // namespace engine

@@ -15,6 +15,11 @@ public:
 
     /// The same for a child that has to be a sprite.
     Sprite& sprite(std::string_view name);
+
+private:
+    Sprite& addStandIn(std::string_view name);
+
+    std::string file_;
 };
 
 } // namespace engine

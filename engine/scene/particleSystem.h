@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/random.h"
 #include "render/blend.h"
 #include "render/texture.h"
 #include "scene/node.h"
@@ -44,6 +45,9 @@ struct ParticleSettings {
     Blend blend;
 };
 
+/// Snow is as wide as the screen.
+ParticleSettings presetSettings(ParticlePreset preset, Size screen);
+
 /// An emitter. Particles that are under way stay behind when it moves.
 class ParticleSystem : public Node {
 public:
@@ -56,6 +60,35 @@ public:
 protected:
     void update(float seconds) override;
     void draw(Renderer& renderer, const Transform& toWorld) override;
+
+private:
+    struct Particle {
+        /// Where the emitter was in the world when the particle was born.
+        Vec2 birthplace;
+
+        /// From there, along the emitter's axes.
+        Vec2 offset;
+        Vec2 velocity;
+        float age = 0;
+        float life = 0;
+        float startSize = 0;
+        float endSize = 0;
+        ColourF startColour;
+        ColourF endColour;
+    };
+
+    bool isEmitting() const;
+    void emit(float seconds);
+    Particle makeParticle(Vec2 birthplace);
+    void move(Particle& particle, float seconds) const;
+
+    std::vector<Particle> particles_;
+    Random random_;
+    float elapsed_ = 0;
+
+    /// The fraction of a particle that the last frame left over.
+    float owed_ = 0;
+    std::optional<Vec2> lastPlace_;
 };
 
 } // namespace engine

@@ -30,19 +30,29 @@ public:
     void setTexture(Texture* texture, const Rect& area);
     void setFrame(SpriteFrame* frame);
 
-    Texture* texture() const;
+    Texture* texture() const { return texture_.get(); }
 
     /// Null unless the picture came from a frame.
-    SpriteFrame* frame() const;
+    SpriteFrame* frame() const { return frame_.get(); }
 
-    void setBlend(Blend blend);
+    void setBlend(Blend blend) { blend_ = blend; }
 
     /// Null draws with the engine's own program.
-    ProgramState* programState() const;
-    void setProgramState(Ref<ProgramState> state);
+    ProgramState* programState() const { return programState_.get(); }
+    void setProgramState(Ref<ProgramState> state) { programState_ = std::move(state); }
 
 protected:
     void draw(Renderer& renderer, const Transform& toWorld) override;
+
+private:
+    void show(Texture& texture, const Rect& area, Vec2 corner);
+
+    Ref<Texture> texture_;
+    Rect bounds_;
+    Rect texCoords_;
+    Blend blend_;
+    Ref<ProgramState> programState_;
+    Ref<SpriteFrame> frame_;
 };
 
 } // namespace engine

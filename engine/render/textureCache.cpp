@@ -1,0 +1,48 @@
+#include "render/textureCache.h"
+
+#include "core/worker.h"
+
+namespace engine {
+
+Ref<Texture> TextureCache::load(std::string_view file)
+{
+    Texture* cached = find(file);
+    return cached ? cached : add(file, Image::load(file), defaultFormat_);
+}
+
+void TextureCache::loadAsync(std::string_view file, std::function<void(Texture*)> done)
+{
+    // A cached texture queues like the others, so that the answers come in the order of the calls.
+    if (const Ref<Texture> cached = find(file)) {
+        worker().run([] {}, [cached, done = std::move(done)] { done(cached.get()); });
+        return;
+    }
+
+    const auto image = std::make_shared<std::optional<Image>>();
+    worker().run([image, name = std::string(file)] { *image = Image::load(name); },
+                 [this, image, name = std::string(file), format = defaultFormat_, done = std::move(done)] {
+                     Texture* loadedMeanwhile = find(name);
+                     const Ref<Texture> texture =
+                         loadedMeanwhile ? loadedMeanwhile : add(name, *image, format);
+                     image->reset(); // The callback may well build a whole screen.
+                     done(texture.get());
+                 });
+}
+
+void TextureCache::clear()
+{
+    textures_.clear();
+}
+
+Texture* TextureCache::find(std::string_view file) const
+{
+    const auto found = textures_.find(file);
+    return found == textures_.end() ? nullptr : found->second.get();
+}
+
+Texture* TextureCache::add(std::string_view file, const std::optional<Image>& image, PixelFormat format)
+{
+    return image ? textures_.emplace(file, makeRef<Texture>(*image, format)).first->second.get() : nullptr;
+}
+
+} // namespace engine
