@@ -35,8 +35,8 @@ enum class BodyType { Dynamic, Static };
 
 /// A node's presence in a physics world. The node owns it; PhysicsWorld::attachBody makes it.
 ///
-/// Shapes are centred on the node and ignore its scale. Moving or turning either of node and body moves the
-/// other. Values that are not finite are ignored.
+/// Shapes are centred on the node, turn with it and ignore its scale. Moving or turning either of node and
+/// body moves the other. Values that make no sense, such as those that are not finite, are ignored.
 class Body final : public Counted {
 public:
     ~Body() override;
@@ -44,25 +44,30 @@ public:
     /// Null once the body has been taken from its node.
     Node* node() const;
 
-    /// Each shape adds its mass and moment, by its area and density.
+    /// Each shape adds its mass and moment, by its area and density. A polygon may run either way round.
     void addCircle(float radius, PhysicsMaterial material);
     void addBox(Size size, PhysicsMaterial material);
     void addPolygon(std::span<const Vec2> points, PhysicsMaterial material);
+
+    /// Four lines around an empty inside. It makes the body static.
     void addEdgeBox(Size size, float borderWidth, PhysicsMaterial material);
 
     void setMasks(BodyMasks masks);
 
-    /// Changes the mass alone: the moment stays as the shapes gave it.
+    /// Changes the mass alone: the moment stays as the shapes gave it. A body of infinite mass passes through
+    /// static bodies and others like it.
     void setMass(float mass);
 
-    /// The rotation, in clockwise degrees, at which the node counts as unturned: the shapes are laid out
-    /// for a node at this rotation, and turn with it from there.
+    /// The rotation, in clockwise degrees, that a spring takes the body to have as it stands now. It turns
+    /// neither node nor shapes: an upright anchor with an offset of 90 holds a body at 90 degrees.
     void setRotationOffset(float degrees);
 
     /// In world coordinates and clockwise degrees.
     Vec2 position() const;
     float rotation() const;
 
+    /// No body goes faster than `topSpeed`, however it is hit.
+    static constexpr float topSpeed = 10000;
     Vec2 velocity() const;
     void setVelocity(Vec2 velocity);
 
@@ -84,7 +89,7 @@ private:
     /// Forgets the node and leaves the world, at once or when the running step ends.
     void leaveNode();
 
-    struct State;
+    class State;
     std::unique_ptr<State> state_;
 };
 

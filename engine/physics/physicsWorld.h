@@ -12,13 +12,15 @@ struct Contact {
     Node* b = nullptr;
     Vec2 point;
 
-    /// Known only after solving.
+    /// Known only after solving: all that the two bodies exchanged in the step, as it acted on `a`.
     Vec2 impulse;
 };
 
 struct ContactHandlers {
-    /// Returning false lets the two bodies pass through each other until they part.
+    /// Returning false lets the two shapes pass through each other until they part.
     std::function<bool(const Contact&)> began;
+
+    /// Called at the end of a step, once for each pair of bodies that collided in it.
     std::function<void(const Contact&)> solved;
 };
 
@@ -32,17 +34,19 @@ public:
     /// until the node loses it, is removed from its parent, or dies.
     Body& attachBody(Node& node, BodyType type = BodyType::Dynamic);
 
-    /// Ties the turning of `body` to `anchor`. The spring rests with the body as it is turned now, and goes
-    /// when either body does.
+    /// Turns `body` towards the rotation of `anchor`, counting their rotation offsets; the anchor feels
+    /// nothing. A body has one spring, which is stable whatever its values and goes when either body does.
     void addRotarySpring(Body& anchor, Body& body, float stiffness, float damping);
 
-    /// Does nothing when it is called from inside a step.
+    /// Long steps and fast bodies are taken in slices, so that nothing jumps a wall. Does nothing when it is
+    /// called from inside a step.
     void step(float seconds);
 
     /// Called for each shape found; returning false ends the query. It may remove bodies.
     using ShapeVisitor = std::function<bool(Node&)>;
 
-    /// Queries ignore masks, and see every body where its node is now.
+    /// Queries ignore masks, and see every body where its node is now, oldest first. A rectangle finds the
+    /// shapes whose bounding boxes it meets.
     void queryRect(const Rect& rect, const ShapeVisitor& visit);
     void queryPoint(Vec2 point, const ShapeVisitor& visit);
 
@@ -56,7 +60,8 @@ private:
     std::unique_ptr<State> state_;
 };
 
-/// Reports a world's contacts for as long as it lives, except while its node is paused or off stage.
+/// Reports a world's contacts for as long as it lives, except while its node is paused or off stage. It keeps
+/// that node alive, so it must belong to somebody else.
 class ContactListener {
 public:
     ContactListener(PhysicsWorld& world, Node& node, ContactHandlers handlers);
