@@ -35,7 +35,8 @@ def jobs(content):
         classes = [entries for language in font.languages for entries in tables[language].values()]
         used = {letter for entries in classes for text in entries.values() for letter in text}
         letters = "".join(sorted((ASCII | used) - {"\n"}))
-        yield Job((font.path,), str(content / "texts"), letters.encode(), partial(_make, font, letters))
+        make = partial(_make, font, letters)
+        yield Job((font.path,), str(content / "texts"), letters.encode(), make)
 
 
 def _make(font, letters, assets):
@@ -53,6 +54,6 @@ def _make(font, letters, assets):
     )
     with TTFont(assets / font.path) as baked:
         present = baked.getBestCmap()
-    missing = [f"{letter} (U+{ord(letter):04X})" for letter in letters if ord(letter) not in present]
+    missing = [f"{sign} (U+{ord(sign):04X})" for sign in letters if ord(sign) not in present]
     if missing:
         raise ValueError("the font has no " + ", ".join(missing))

@@ -4,7 +4,7 @@ import os
 import sys
 from concurrent.futures import ThreadPoolExecutor, as_completed
 
-from . import fonts, layouts, pictures, settings, shaders, sound, texts
+from . import fonts, layouts, pictures, references, settings, shaders, sound, texts
 from .job import BakeError
 
 # Slow kinds first, so that no long job is left to run alone at the end.
@@ -14,9 +14,12 @@ KINDS = (sound, fonts, pictures, settings, texts, layouts, shaders)
 def bake(content, assets, ledger):
     """Brings the assets up to date as far as the sources allow. Returns every mistake found."""
     jobs, failures = plan(content)
+    files = {path for job in jobs for path in job.outputs}
     if not failures:
-        ledger.remove_all_but({path for job in jobs for path in job.outputs})
+        ledger.remove_all_but(files)
     failures += run([job for job in jobs if not ledger.is_done(job)], assets, ledger)
+    if not failures:
+        failures += references.check(content, assets, files)
     return list(dict.fromkeys(map(str, failures)))
 
 

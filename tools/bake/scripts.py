@@ -1,12 +1,13 @@
 """Texts that come as a list of lines, each with a cue that is the same in all languages."""
 
 STAFF_ROLL = "Staff_Roll"
+CONVERSATIONS = ("Conversation_", "Lesson_")  # how the names of their classes begin
 MAX_SPEECHES = 32
 MAX_PAGE_LINES = 16
 
 SIDES = {"left": 1, "right": 2}
 FACES = {"neutral": 1, "happy": 2, "angry": 3, "worried": 4, "surprised": 5}
-SIGNS = {"": 0, "laugh": 1, "star": 2, "think": 3, "worry": 4, "sick": 5}
+SIGNS = {"": 0, "laugh": 1, "star": 2, "think": 3, "worry": 4, "dazed": 5}
 STYLES = {"heading": 1, "name": 2, "small": 3}
 
 
@@ -17,6 +18,13 @@ def written_out(name, lines):
         if "#" in text:
             raise ValueError(f'the game would cut "{text}" at its #')
     return _staff_roll(lines) if name == STAFF_ROLL else _conversation(lines)
+
+
+def portrait_frames(name, entries):
+    """The frames that the speakers of a written-out class are drawn with."""
+    if name.startswith(CONVERSATIONS):
+        for speaker, face, *_ in (entry.split(";") for entry in entries.values() if ";" in entry):
+            yield from (f"{speaker}_c.png", f"{speaker}_f{face}.png")
 
 
 def _conversation(lines):

@@ -23,6 +23,10 @@ from .sources import toml_files
 STAGE = "Scene_Data_"
 ENEMY = "Enimy_Data_"
 
+# The bytes of a text that the game keeps.
+CAPACITY = 127
+MORVO_CAPACITY = 31
+
 
 class Section(NamedTuple):
     source: str
@@ -136,4 +140,7 @@ def _written_out(values):
     for key, value in flat.items():
         if not isinstance(value, (int, float, str)):
             raise ValueError(f"{key} is neither a number nor a text")
+        room = MORVO_CAPACITY if key.startswith("Morvo_") else CAPACITY
+        if len(str(value).encode()) > room:
+            raise ValueError(f"{key} is longer than {room} bytes")
     return flat

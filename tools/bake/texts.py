@@ -32,8 +32,7 @@ CAPACITIES = {
     "Select_Car.*_Kanji": 31,
     "Select_Car.*_Yomi": 31,
     "Car_Handbook.*_Content": 1023,
-    "Conversation_*": 1023,
-    "Lesson_*": 1023,
+    **{f"{start}*": 1023 for start in scripts.CONVERSATIONS},
     "*": 127,
 }
 
