@@ -1,0 +1,330 @@
+#pragma once
+
+#include "foundation/commonData.h"
+#include "foundation/sceneWithCreater.h"
+#include "race/dabbinParts.h"
+#include "race/levelCompleteData.h"
+#include "scene/drawNode.h"
+#include "scene/label.h"
+#include "scene/layer.h"
+#include "scene/layout.h"
+
+#include <algorithm>
+#include <map>
+
+/// The race, with the car and on the stage that CommonData holds. Its scene owns it.
+///
+/// It reads its settings from the section in force whenever it needs them, so a lesson can bring its own.
+class CarsRun : public engine::Layer {
+public:
+    class CarCommonData;
+    using NodeList = std::vector<engine::Ref<engine::Node>>;
+    using AnimationTable = std::array<engine::Ref<engine::Animation>, CommonData::tableSize>;
+
+    static constexpr int laneCount = 5;
+
+    /// Loads the race's pictures in the background. `done` comes on a later frame.
+    static void loadTextures(std::function<void()> done);
+
+    /// Up to 16 frames of a sheet, named by `format` with the numbers in `order` ("1,2,3,2"), or with 1, 2,
+    /// 3... if there are none. A missing frame ends the animation, so it may be empty; it is never null.
+    static engine::Ref<engine::Animation> loadAnimes(std::string_view sheet, std::string_view format,
+                                                     std::string_view order, float delay);
+
+    static engine::Scene* createScene();
+    static CarsRun* create(engine::PhysicsWorld& physicsWorld);
+    virtual void init(engine::PhysicsWorld& physicsWorld);
+    ~CarsRun() override;
+
+    /// Stops the race and leads to the result screen. With `keepCar` it only stops, until a second call.
+    virtual void gameOver(bool keepCar);
+
+    /// Fires the driver's ability, if it is one that is fired and it is ready.
+    virtual void thirdFinger(engine::Vec2 location);
+
+    /// All damage goes through here. A negative one heals; null, or a node that is no car, is ignored.
+    void setDamage(engine::Node* car, float damage, bool ignoreShield);
+
+    void removeAICar(engine::Node& car);
+    void removeBanana(engine::Node& banana);
+    void removeBullet(engine::Node& bullet);
+    void removeItem(engine::Node& item);
+
+    /// The x of a lane's middle.
+    static float laneX(int lane);
+
+    bool isPauseSheetUp() const { return isOnStage() && !clock->isActive(); }
+
+    /// Whether something covers the road and waits to be tapped.
+    virtual bool isWaitingForTap() const { return isPauseSheetUp(); }
+
+    engine::PhysicsWorld* world = nullptr;
+    DabbinParts parts;
+    _LevelCompleteData result;
+
+    /// The parent of everything on the road. All of it stands still while the play field is paused.
+    engine::Layout* root = nullptr;
+
+    /// Null once the race is over.
+    engine::Node* myCar = nullptr;
+    engine::Node* magnet1 = nullptr;
+    engine::Node* magnet2 = nullptr;
+
+    /// The cars that can be damaged, the player's too.
+    NodeList allCars;
+
+    /// The enemies by the lane that they were put in, also those that wait, hidden, behind a warning sign.
+    std::array<NodeList, laneCount> laneCars;
+
+    /// Thrown newspapers are bananas too.
+    NodeList bananas;
+    NodeList items;
+    NodeList bullets;
+
+    /// Enemies that wait for room: the index of a record, plus 1000 times a mask if only some lanes will do.
+    std::vector<int> spawnQueue;
+
+    /// Bit n is set while a warning sign stands in lane n.
+    unsigned warningLanes = 0;
+
+    /// By record. Null for a kind that has no such animation.
+    AnimationTable enemyAnimations;
+    AnimationTable crossAnimations;
+    AnimationTable summonedAnimations;
+
+    float roadSpeed = 0;
+    bool stopped = false;
+    bool skillReady = false;
+    int fairiesKilled = 0;
+
+    /// Each is null on a stage without that character.
+    engine::Sprite* ombeSprite = nullptr;
+    engine::Sprite* tessivSprite = nullptr;
+    engine::Sprite* talvineSprite = nullptr;
+    engine::Sprite* wispelSprite = nullptr;
+    engine::Sprite* summonerSprite = nullptr;
+
+    bool blackoutActive = false;
+    bool lunaticEntrance = false;
+    bool lunaticActive = false;
+
+    /// The lunatic phase's weight in the spawn roll. It is carried from one race to the next.
+    int lunaRate = 0;
+
+protected:
+    static constexpr const char* explosionName = "explode";
+
+    /// A scene with a physics world that holds a race of this kind, and can build itself afresh.
+    template <class Race>
+    static engine::Scene* makeScene()
+    {
+        SceneWithCreater* scene = SceneWithCreater::createWithPhysics(&Race::createScene);
+        scene->addChild(Race::create(*scene->physicsWorld()));
+        return scene;
+    }
+
+    static constexpr const char* shieldPicture = "imgs/bolvane_shield.png";
+
+    /// Loads the stage's pictures, with the player's cars after the road and the extras at the end.
+    static void loadPictures(const std::vector<std::string>& cars, const std::vector<std::string>& extras,
+                             std::function<void()> done);
+
+    void update(float seconds) override;
+
+    /// Builds the current car, in place of any that is on the road.
+    void putMyCar(engine::Vec2 position);
+    void setSpecialCD();
+
+    /// Calls `visit` with every enemy, lane by lane. It must not add or remove any.
+    template <class Visitor>
+    void forEachEnemy(Visitor visit) const
+    {
+        for (const NodeList& lane : laneCars) {
+            for (const engine::Ref<engine::Node>& car : lane)
+                visit(*car);
+        }
+    }
+
+    template <class Test>
+    bool anyEnemy(Test test) const
+    {
+        bool found = false;
+        forEachEnemy([&](engine::Node& car) { found = found || test(car); });
+        return found;
+    }
+
+    /// Carries the timers that stand still under the pause sheet, which pauses the layer's children.
+    engine::Node* clock = nullptr;
+    bool isLesson = false;
+
+private:
+    static constexpr unsigned allLanes = (1U << laneCount) - 1;
+
+    /// The room that something new needs on the road. Only the sizes and the heights count.
+    struct Berth {
+        /// Must be free of everything.
+        engine::Rect clear;
+
+        /// Must be free of fast trucks.
+        engine::Rect fastClear;
+    };
+
+    enum class Placement { Placed, NoSuchKind, GroupOnRoad, NoRoom };
+
+    static bool holds(const NodeList& list, const engine::Node* node)
+    {
+        return std::find(list.begin(), list.end(), node) != list.end();
+    }
+
+    // carsRunSetUp.cpp
+    void setUpMagnets();
+    void setUpMyCar();
+    void setUpWalls();
+    void setUpScoreLabel();
+    void setUpHpBar();
+    void start();
+
+    // carsRunLoading.cpp
+    void preload();
+
+    // carsRunAnimations.cpp
+    void prepareEnemies();
+    engine::Sprite* makeEnemySprite(int recordIndex, CarCommonData* data) const;
+
+    // carsRun.cpp
+    void pauseOrRestartAllAction(bool pause, engine::Node* node = nullptr);
+    void drive(float seconds);
+    void scrollRoad(float seconds);
+    void showScore(int distance);
+    void clearAwayEnemies();
+    void clearAwayLitter();
+    void showHp();
+
+    // carsRunSpawning.cpp
+    bool winsRoll(int& roll, float rate) const;
+    void randomCreateAuto(int& roll, float distance);
+    bool replayQueue();
+    void randomCreateOther(int& roll, float distance);
+    float itemRate();
+    bool dropBanana(engine::Sprite& banana, unsigned lanes);
+    void dropItem();
+
+    // carsRunLanes.cpp
+    static float spawnY();
+    int getMycarRow() const;
+    int randomPutRow(unsigned lanes, const Berth& berth, int preferred = -1) const;
+    bool canRowPutAuto(int lane, const Berth& berth) const;
+    bool putOnSpawnLine(engine::Node& litter, unsigned lanes);
+
+    // carsRunTraffic.cpp
+    bool createAiAutoWithIdx(int type, unsigned lanes);
+    Placement placeEnemy(int type, unsigned lanes);
+    int chooseLane(int recordIndex, unsigned lanes);
+    Berth berthOf(int recordIndex) const;
+    bool comesFromBehind(const CommonData::aiCarData& record) const;
+    float entryY(const CommonData::aiCarData& record) const;
+    engine::Sprite* makeEnemy(int recordIndex, int lane);
+    void warnOf(engine::Sprite& car, const CommonData::aiCarData& record, int lane);
+    void driveIn(engine::Sprite& car, const CommonData::aiCarData& record, int lane);
+    void clearOverlap(const engine::Node& car);
+
+    // carsRunCollisions.cpp
+    void setCollisionFuncs();
+    bool beginContact(const engine::Contact& contact);
+    void slipOn(engine::Node& banana, engine::Vec2 point);
+    void pickUp(engine::Node& item);
+    bool bump(engine::Node& a, engine::Node& b);
+    void restartRecovery(engine::Node& car, const CarCommonData& data);
+    void solveContact(const engine::Contact& contact, float explodeImpulse);
+    void sparkAt(engine::Vec2 position);
+
+    // carsRunDamage.cpp
+    bool processImpulseWithNode(engine::Node& car, const engine::Node& other, float impulse);
+    void countDestroyed(const CarCommonData& data);
+    void explode(engine::Vec2 position, bool big);
+    void wreckMyCar();
+    void blowUpEnemy(engine::Node& car);
+
+    // carsRunAbilities.cpp
+    void startAbility();
+    void showSkillReady();
+    void killFairies();
+    bool isRamming(const engine::Node& a, const engine::Node& b) const;
+    void rewardOvertaking(const engine::Node& car, float line);
+
+    // carsRunGameOver.cpp
+    void freeze();
+    void handOverResult();
+
+    // carsRunLighting.cpp
+    void setUpLighting();
+    void moveLights();
+    void switchLightsOff();
+
+    // carsRunRoadside.cpp
+    void setUpRoadside();
+    void setUpBlackout();
+    engine::Sprite* addCharacter(std::string_view sheetKeys, std::string_view placeKeys);
+    void triggerRoadside(float distance);
+    bool isRoadsideQuiet() const { return stopped || lunaticActive; }
+    void createOmbe(int pass);
+    void throwNewspapers(int pass);
+    void createTalvine(int pass);
+    void setBlackout(bool dark);
+
+    // carsRunBullets.cpp
+    void createWispel(int pass);
+    void flyWhiteWispel(int pass);
+    void flyBlackWispel(int pass);
+    void flyWispel(bool onRight, int shots, float seconds, const std::function<void(int shot)>& fire);
+    void fireBullet(float angle, float speed);
+
+    // carsRunLunatic.cpp
+    void setUpSummoner();
+    void growLunaRate(float distance);
+    void rollForLunatic(int& roll, float distance);
+    void runIntoLunaMode();
+    void sendLunaticWave(float distance);
+    void payLunaticBonus();
+
+    engine::Node* road = nullptr;
+    engine::Node* roadEdge = nullptr;
+    engine::Node* magnetWall1 = nullptr;
+    engine::Node* magnetWall2 = nullptr;
+    std::optional<engine::ContactListener> contacts_;
+
+    engine::Node* hpBarMask = nullptr;
+    float shownHp = 0;
+    engine::Label* scoreLabel = nullptr;
+    ShortText lengthUnitText;
+    ShortText crashText;
+
+    bool actionsPaused = false;
+
+    /// The frame's length in standard frames. It scales every spawn rate.
+    float frameFactor = 1;
+    bool firstTruckPlaced = false;
+    int itemLevel = 0;
+    int nextCarId = 0;
+
+    /// The size on the road of each kind, so that room can be looked for without building a car.
+    std::map<int, engine::Size> enemySizes_;
+
+    engine::Node* frontNode = nullptr;
+    engine::Node* blackoutLayer = nullptr;
+    engine::DrawNode* lightStencil = nullptr;
+    engine::Sprite* lightSprite = nullptr;
+    engine::Sprite* blackoutLightSprite = nullptr;
+
+    int newspaperCountMin = 0;
+    int newspaperCountMax = 0;
+    int newspaperExtraMax = 0;
+
+    engine::Ref<engine::Animation> summonerAnimation;
+    std::vector<engine::Vec2> summonerInPoints;
+    std::vector<engine::Vec2> summonerOutPoints;
+    int lunaticEnemyIndex = 0;
+    int lunaticWaveCount = 0;
+    float lastWaveDistance = 0;
+    bool lunaticBonusPending = false;
+};
