@@ -1,0 +1,185 @@
+#include "core/store.h"
+
+#include "support/headlessHost.h"
+
+#include <gmock/gmock.h>
+#include <sqlite3.h>
+
+#include <csignal>
+#include <fstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+namespace fs = std::filesystem;
+
+namespace {
+
+class Saving : public testing::Test {
+protected:
+    Store open() const { return Store(folder.path()); }
+
+    void runSql(const char* sql) const
+    {
+        sqlite3* database = nullptr;
+        sqlite3_open(file.c_str(), &database);
+        EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(database);
+    }
+
+    static std::string contentOf(const fs::path& path)
+    {
+        std::ifstream stream(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(stream), {}};
+    }
+
+    support::LogRecorder log;
+    support::TemporaryFolder folder;
+    const fs::path file = folder.path() / "save.db";
+};
+
+/// While it lives, file permissions also bind a test that was started by root.
+class OrdinaryUser {
+public:
+    OrdinaryUser() { EXPECT_TRUE(user_ != root || seteuid(nobody) == 0); }
+    ~OrdinaryUser() { EXPECT_EQ(seteuid(user_), 0); }
+
+private:
+    static constexpr uid_t root = 0;
+    static constexpr uid_t nobody = 65534;
+
+    uid_t user_ = geteuid();
+};
+
+TEST_F(Saving, ValuesOutliveTheStoreInAFolderThatItMakes)
+{
+    const std::string nested = folder.path() / "new?" / "100%";
+    const std::string awkward("it's \0 磁石", 13);
+    const std::vector<std::uint8_t> bytes{0, 255, 0};
+    {
+        Store saved(nested);
+        saved.setInt("points", 1);
+        saved.setInt("points", -7);
+        saved.setBool("seen", false);
+        saved.setString("'); DROP TABLE kv; --", awkward);
+        saved.setBlob("flags", bytes);
+        saved.setBlob("none", {});
+        saved.setString("blank", {});
+    }
+
+    const Store saved(nested);
+    EXPECT_EQ(saved.getInt("points"), -7);
+    EXPECT_EQ(saved.getInt("absent", 3), 3);
+    EXPECT_FALSE(saved.getBool("seen", true));
+    EXPECT_EQ(saved.getString("'); DROP TABLE kv; --"), awkward);
+    EXPECT_EQ(saved.getBlob("flags"), bytes);
+    EXPECT_THAT(saved.getBlob("none"), IsEmpty());
+    EXPECT_EQ(saved.getString("blank"), "");
+    EXPECT_THAT(log.problems(), IsEmpty());
+}
+
+TEST_F(Saving, AValueOfTheWrongTypeOrRangeIsNamedAndLeftAsItIs)
+{
+    open();
+    runSql("INSERT INTO kv VALUES('text', '12'), ('real', 1.5), ('null', NULL), ('huge', 1 << 40), "
+           "('blob', x'07'), ('seven', 7), (NULL, 1)");
+
+    const Store saved = open();
+    for (const char* key : {"text", "real", "null", "huge", "blob"}) {
+        EXPECT_EQ(saved.getInt(key, -1), -1) << key;
+        EXPECT_TRUE(log.contains(fmt::format("\"{}\"", key))) << key;
+    }
+    EXPECT_FALSE(saved.getBool("seven"));
+    EXPECT_EQ(saved.getString("seven"), "");
+    EXPECT_THAT(saved.getBlob("text"), IsEmpty());
+    EXPECT_EQ(saved.getString("text"), "12");
+}
+
+TEST_F(Saving, AKilledWriterLosesNoFinishedWrite)
+{
+    // The longer runs go past the point where the log is folded into the file.
+    for (const int writesBeforeKill : {1, 40, 700, 1500}) {
+        int channel[2];
+        ASSERT_EQ(pipe(channel), 0);
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) {
+            close(channel[0]);
+            Store saved = open();
+            for (int count = saved.getInt("count") + 1;; ++count) {
+                saved.setInt("count", count);
+                if (write(channel[1], &count, sizeof count) < 0)
+                    _exit(1);
+            }
+        }
+
+        close(channel[1]);
+        int finished = 0;
+        for (int heard = 1; read(channel[0], &finished, sizeof finished) > 0; ++heard) {
+            if (heard == writesBeforeKill)
+                kill(writer, SIGKILL);
+        }
+        close(channel[0]);
+        waitpid(writer, nullptr, 0);
+
+        EXPECT_GE(finished, writesBeforeKill);
+        EXPECT_THAT(open().getInt("count"), testing::AnyOf(finished, finished + 1));
+    }
+    EXPECT_THAT(log.problems(), IsEmpty());
+}
+
+TEST_F(Saving, EachDamagedFileIsKeptAsideAndTheGameStartsAfresh)
+{
+    open().setString("long", std::string(20'000, 'x'));
+    const std::string whole = contentOf(file);
+    const std::string damagedFiles[] = {"This was never a database, and it is long enough to tell.",
+                                        whole.substr(0, whole.size() / 2),
+                                        std::string(whole).replace(4096, 4096, 4096, '\xff')};
+
+    int number = 0;
+    for (const std::string& damaged : damagedFiles) {
+        folder.write("save.db", damaged);
+        open().setInt("points", ++number);
+
+        const std::string aside = fmt::format("{}.damaged-{}", file.string(), number);
+        EXPECT_EQ(contentOf(aside), damaged);
+        EXPECT_TRUE(log.contains(aside));
+        EXPECT_EQ(open().getInt("points"), number);
+        EXPECT_EQ(open().getString("long"), "");
+    }
+}
+
+TEST_F(Saving, AFolderThatCannotBeMadeWarnsOnceAndValuesLastForTheProcess)
+{
+    folder.write("taken", "by a file");
+    Store saved(folder.path() / "taken" / "saves");
+    saved.setInt("points", 5);
+    saved.setInt("points", 6);
+
+    EXPECT_EQ(saved.getInt("points"), 6);
+    EXPECT_EQ(log.count("cannot be written"), 1);
+}
+
+TEST_F(Saving, AReadOnlyFolderStillGivesWhatWasSaved)
+{
+    open().setInt("points", 5);
+    const std::string before = contentOf(file);
+    fs::permissions(file, fs::perms(0444));
+    fs::permissions(folder.path(), fs::perms(0555));
+    {
+        const OrdinaryUser user;
+        Store saved = open();
+        EXPECT_EQ(saved.getInt("points"), 5);
+        saved.setInt("points", 6);
+        EXPECT_EQ(saved.getInt("points"), 6);
+    }
+    fs::permissions(folder.path(), fs::perms::owner_all);
+
+    EXPECT_THAT(log.problems(), ElementsAre(HasSubstr("cannot be written")));
+    EXPECT_EQ(contentOf(file), before);
+}
+
+} // namespace
