@@ -4,6 +4,9 @@
 #include "scene/node.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace engine {
 namespace {
@@ -21,9 +24,27 @@ constexpr double sliceTolerance = 0.1;
 constexpr double highestStiffness = 1e30;
 constexpr double highestDamping = 1e20;
 
+/// Debian's Chipmunk greets a new space with a banner on standard output, which is not for the player.
+cpSpace* newSpaceQuietly()
+{
+    std::fflush(stdout);
+    const int output = dup(STDOUT_FILENO);
+    if (output < 0)
+        return cpSpaceNew();
+
+    const int nowhere = open("/dev/null", O_WRONLY);
+    dup2(nowhere, STDOUT_FILENO);
+    cpSpace* space = cpSpaceNew();
+    std::fflush(stdout);
+    dup2(output, STDOUT_FILENO);
+    close(nowhere);
+    close(output);
+    return space;
+}
+
 } // namespace
 
-PhysicsWorld::State::State() : space(cpSpaceNew())
+PhysicsWorld::State::State() : space(newSpaceQuietly())
 {
     watchContacts();
 }
