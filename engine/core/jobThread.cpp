@@ -1,5 +1,7 @@
 #include "core/jobThread.h"
 
+#include <SDL_thread.h>
+
 namespace engine {
 
 JobThread::~JobThread()
@@ -34,7 +36,7 @@ void JobThread::runJobs()
     while (true) {
         changed_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
         if (stopping_)
-            return;
+            break;
         std::function<void()> job = std::move(jobs_.front());
         lock.unlock();
         job();
@@ -43,6 +45,9 @@ void JobThread::runJobs()
         jobs_.pop_front();
         changed_.notify_all();
     }
+
+    // SDL keeps each thread's last error, and frees it by itself only for the threads that it started.
+    SDL_TLSCleanup();
 }
 
 } // namespace engine
