@@ -20,4 +20,19 @@ public:
     static engine::Sprite* makeAiCar(const CommonData::aiCarData& record,
                                      const engine::Ref<engine::Animation>& animation,
                                      CarsRun::CarCommonData* data);
+
+private:
+    struct Driver {
+        std::string_view name;
+        engine::Sprite* (*build)(int level);
+    };
+    static const Driver& findDriver(std::string_view name);
+
+    static engine::Sprite* makeCarBolvane(int level);
+    static engine::Sprite* makeCarVarno(int level);
+    static engine::Sprite* makeCarQuillet(int level);
+    static engine::Sprite* makeCarPelko(int level);
+    static engine::Sprite* makeCarTaveri(int level);
+    static engine::Sprite* makeCarVostrel(int level);
+    static engine::Sprite* makeCarKestra(int level);
 };

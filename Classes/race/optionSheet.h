@@ -21,11 +21,14 @@ public:
 private:
     /// The buttons work only while the sheet is Open.
     enum class State { Closed, Opening, Open, Returning, Leaving };
+    using Step = void (OptionSheet::*)();
 
     void wireButtons();
     void onPress(engine::Node& button, std::function<void()> action);
-    void slideOut(State next, std::function<void()> followUp);
+    void slideOut(State next, Step followUp);
     void returnToRace();
+    void closeFor(Step wayOut);
+    void hide();
     void restart();
     void leave();
 
