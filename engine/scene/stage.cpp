@@ -48,6 +48,9 @@ Stage::~Stage()
     scenes_.clear();
     showTopScene();
     releaseFrameObjects();
+
+    // SDL cannot close the view while it is still opening the sound device.
+    services_->audio.waitUntilIdle();
 }
 
 View* Stage::view() const

@@ -9,6 +9,13 @@
 
 #include <fstream>
 
+/// Keeps the graphics driver loaded to the end. Once it is gone, the leak checker takes its globals for
+/// leaks.
+extern "C" int dlclose(void*) noexcept
+{
+    return 0;
+}
+
 namespace support {
 
 using namespace engine;
