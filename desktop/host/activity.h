@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gameService/localService.h"
+
 #include <functional>
 #include <string>
 
@@ -30,8 +32,9 @@ public:
 
 private:
     void offerJavaMethods();
+    void setInForeground(bool inForeground);
 
-    bool created_ = false;
+    std::optional<gpg::LocalService> gameService_;
     bool inForeground_ = false;
 };
 
