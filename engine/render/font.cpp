@@ -1,6 +1,7 @@
 #include "render/font.h"
 
 #include "core/files.h"
+#include "core/handle.h"
 #include "core/log.h"
 
 #include <ft2build.h>
@@ -48,7 +49,7 @@ GlyphBitmap withBorder(const FT_BitmapGlyphRec& glyph)
 struct Font::Face {
     /// FreeType reads from these for as long as the face lives.
     std::string bytes;
-    std::unique_ptr<FT_LibraryRec_, decltype(&FT_Done_FreeType)> library{nullptr, FT_Done_FreeType};
+    Handle<FT_LibraryRec_, FT_Done_FreeType> library;
 
     /// Goes with the library.
     FT_Face handle = nullptr;

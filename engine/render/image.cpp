@@ -1,17 +1,17 @@
 #include "render/image.h"
 
 #include "core/files.h"
+#include "core/handle.h"
 #include "core/log.h"
 
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <memory>
 
 namespace engine {
 namespace {
 
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+using Surface = Handle<SDL_Surface, SDL_FreeSurface>;
 
 /// The decoder would fill in what is missing with grey, and report nothing.
 bool isTruncatedJpeg(std::string_view bytes)
@@ -23,8 +23,7 @@ Surface decode(std::string_view bytes)
 {
     // Left to itself the library sets its decoders up on first use, which is not safe between threads.
     [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-    return {IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE),
-            SDL_FreeSurface};
+    return Surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
 }
 
 Image toImage(SDL_Surface& surface)
@@ -32,8 +31,7 @@ Image toImage(SDL_Surface& surface)
     Image image = Image::blank(surface.w, surface.h);
     const int pitch = image.width * static_cast<int>(sizeof(Colour));
     const Surface target(SDL_CreateRGBSurfaceWithFormatFrom(image.pixels.data(), image.width, image.height,
-                                                            32, pitch, SDL_PIXELFORMAT_RGBA32),
-                         SDL_FreeSurface);
+                                                            32, pitch, SDL_PIXELFORMAT_RGBA32));
     SDL_SetSurfaceBlendMode(&surface, SDL_BLENDMODE_NONE);
     SDL_BlitSurface(&surface, nullptr, target.get(), nullptr);
     for (Colour& pixel : image.pixels)

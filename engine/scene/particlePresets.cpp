@@ -3,7 +3,7 @@
 namespace engine {
 namespace {
 
-/// A narrow flame that rises and cools from yellow to red.
+/// A narrow jet of flame that points down and cools from yellow to red.
 ParticleSettings fire()
 {
     return {.totalParticles = 120,
@@ -11,6 +11,7 @@ ParticleSettings fire()
             .life = 1,
             .lifeVariance = 0.25F,
             .positionVariance = {14, 8},
+            .angle = -90,
             .angleVariance = 8,
             .speed = 190,
             .speedVariance = 40,
