@@ -22,8 +22,7 @@ Image makeDot()
     for (int i = 0; i < side * side; ++i) {
         const auto [row, column] = std::div(i, side);
         const Vec2 centre{static_cast<float>(column) + 0.5F, static_cast<float>(row) + 0.5F};
-        const float depth =
-            std::clamp(1.25F * (1 - (centre - Vec2{radius, radius}).length() / radius), 0.0F, 1.0F);
+        const float depth = std::clamp(1 - (centre - Vec2{radius, radius}).length() / radius, 0.0F, 1.0F);
         dot.pixels[i] =
             colours::white.withAlpha(toByte(255 * depth * depth * (3 - 2 * depth))).premultiplied();
     }

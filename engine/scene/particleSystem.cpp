@@ -65,7 +65,7 @@ void ParticleSystem::emit(float seconds)
     const float due = owed_ + settings.emissionRate * time;
     const int room =
         std::clamp(settings.totalParticles, 0, mostParticles) - static_cast<int>(particles_.size());
-    const int births = std::min(toInt(due), room);
+    const int births = std::clamp(toInt(due), 0, std::max(room, 0));
     owed_ = std::isfinite(due) ? due - std::floor(due) : 0;
 
     // Births are spread over the frame and the emitter's way, or a fast trail would come in clumps.

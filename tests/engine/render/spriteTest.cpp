@@ -224,9 +224,10 @@ TEST(Texture, MayOutliveItsViewWithoutHarmingTheNext)
         survivor = makeRef<Texture>(image, PixelFormat::Rgba8888);
     }
     support::HeadlessHost second;
+    Scene& scene = second.show();
     Sprite* sprite = Sprite::createWithTexture(makeRef<Texture>(image, PixelFormat::Rgba8888).get());
     sprite->setScale(100);
-    second.show().addChild(sprite);
+    scene.addChild(sprite);
     survivor = nullptr;
     EXPECT_EQ(second.pixel({10, 10}), green);
 }
