@@ -1,0 +1,87 @@
+#include "foundation/application.h"
+#include "foundation/designSpace.h"
+#include "host/frameLoop.h"
+#include "race/carsRun.h"
+#include "support/gameHost.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace engine;
+using namespace support;
+
+void pushWindowEvent(SDL_WindowEventID what)
+{
+    SDL_Event event{.window = {.type = SDL_WINDOWEVENT, .event = static_cast<Uint8>(what)}};
+    SDL_PushEvent(&event);
+}
+
+void closeWindow()
+{
+    SDL_Event event{.type = SDL_QUIT};
+    SDL_PushEvent(&event);
+}
+
+TEST(Lifecycle, TheApplicationIsMadeOnceAndOpensAViewIfThereIsNone)
+{
+    const TemporaryFolder saves;
+    SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const Stage bare({LODESTONE_ASSETS, saves.path(), Language::English, [] { return 1; }});
+
+    initialiseApplication(nullptr, nullptr);
+    const Application* first = &Application::instance();
+    initialiseApplication(nullptr, nullptr);
+    EXPECT_EQ(&Application::instance(), first);
+
+    ASSERT_TRUE(Application::instance().didFinishLaunching());
+    EXPECT_STREQ(SDL_GetWindowTitle(bare.view()->window()), "My Game");
+    EXPECT_EQ(bare.visibleRect().size, designSize);
+}
+
+TEST(Lifecycle, TheBackgroundStopsTheGameAndOnlyARaceComesBackPaused)
+{
+    GameHost game;
+    game.activity.enterBackground();
+    game.activity.enterForeground();
+    EXPECT_FALSE(commonData().pauseRequested);
+
+    game.startRace("Bolvane", 1, "Ostrevant_Easy");
+    const CarsRun& race = game.await<CarsRun>();
+    game.activity.enterForeground();
+    game.step();
+    EXPECT_FALSE(race.isPauseSheetUp());
+
+    game.activity.enterBackground();
+    EXPECT_FALSE(stage().isAnimating());
+    game.activity.enterForeground();
+    game.step();
+    EXPECT_TRUE(race.isPauseSheetUp());
+}
+
+TEST(Lifecycle, TheWindowsFocusTakesTheGameToTheBackgroundAndBack)
+{
+    GameHost game({.host = {.width = 320, .height = 180}});
+    const auto framesWith = [&game](SDL_WindowEventID event) {
+        const std::uint64_t before = stage().frameNumber();
+        SDL_PumpEvents();
+        SDL_FlushEvent(SDL_WINDOWEVENT);
+        pushWindowEvent(event);
+        if (event == SDL_WINDOWEVENT_FOCUS_GAINED)
+            stage().runningScene()->scheduleOnce("close", 0, closeWindow);
+        else
+            closeWindow();
+        desktop::FrameLoop(game.activity).run();
+        return stage().frameNumber() - before;
+    };
+    game.show();
+    for (const SDL_WindowEventID away : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED}) {
+        EXPECT_EQ(framesWith(away), 0U);
+        EXPECT_GT(framesWith(SDL_WINDOWEVENT_FOCUS_GAINED), 0U);
+    }
+    EXPECT_EQ(game.log.count("activity paused"), 2);
+}
+
+} // namespace

@@ -1,0 +1,104 @@
+#include "support/headlessHost.h"
+
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include <csignal>
+
+namespace {
+
+using namespace support;
+using namespace testing;
+
+/// The real program, run from a fresh folder with none of this process's locale or display.
+class Program {
+public:
+    static constexpr const char* hiddenDisplay = "SDL_VIDEODRIVER=offscreen";
+
+    explicit Program(std::string_view arguments, std::string_view environment = hiddenDisplay)
+    {
+        const std::string command =
+            fmt::format("echo $$; cd '{0}'; exec env -i HOME='{0}' XDG_RUNTIME_DIR='{0}' "
+                        "SDL_AUDIODRIVER=dummy {1} '{2}' {3} 2>&1",
+                        home.path().string(), environment, LODESTONE_PROGRAM, arguments);
+        output_ = popen(command.c_str(), "r");
+        process_ = std::stoi(readLine());
+    }
+
+    /// False if the program ended without saying it.
+    bool awaitLine(std::string_view text)
+    {
+        for (std::string line; !(line = readLine()).empty();) {
+            if (lines.emplace_back(line).find(text) != std::string::npos)
+                return true;
+        }
+        return false;
+    }
+
+    /// The exit status, or -1 if it was killed.
+    int finish(int signal = 0)
+    {
+        kill(process_, signal);
+        while (awaitLine("")) {
+        }
+        const int status = pclose(output_);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    TemporaryFolder home;
+    std::vector<std::string> lines;
+
+private:
+    std::string readLine()
+    {
+        char line[4096];
+        return std::fgets(line, sizeof line, output_) ? line : "";
+    }
+
+    FILE* output_ = nullptr;
+    pid_t process_ = 0;
+};
+
+TEST(Program, RefusesWhatItCannotDoInOneLine)
+{
+    struct Case {
+        const char* arguments;
+        const char* complaint;
+        const char* environment = Program::hiddenDisplay;
+    };
+    for (const Case& bad : {Case{"--turbo", "--turbo"},
+                            {"--size 1280", "--size"},
+                            {"--size 0x720", "--size"},
+                            {"--size 1280x720x3", "--size"},
+                            {"--language fr", "--language"},
+                            {"--assets .", "assets are not in"},
+                            {"", "no display", ""}}) {
+        Program program(bad.arguments, bad.environment);
+        EXPECT_GT(program.finish(), 0) << bad.arguments;
+        EXPECT_THAT(program.lines, ElementsAre(HasSubstr(bad.complaint)));
+    }
+
+    Program help("--help", "");
+    EXPECT_EQ(help.finish(), 0);
+    EXPECT_THAT(help.lines, Contains(HasSubstr("--save-dir")));
+}
+
+TEST(Program, FindsItsAssetsPlaysAndEndsCleanlyOnASignal)
+{
+    struct Case {
+        int signal;
+        const char* arguments;
+        const char* saveFile;
+    };
+    for (const Case& run :
+         {Case{SIGTERM, "", ".local/share/lodestone/save.db"}, {SIGINT, "--save-dir here", "here/save.db"}}) {
+        Program program(fmt::format("--verbose --size 320x180 {}", run.arguments));
+        EXPECT_TRUE(program.awaitLine("set scene carManga"));
+        EXPECT_EQ(program.finish(run.signal), 0);
+        EXPECT_THAT(program.lines, Contains(HasSubstr("activity destroyed")));
+        EXPECT_THAT(program.lines, Each(Not(AnyOf(StartsWith("warning"), StartsWith("error")))));
+        EXPECT_TRUE(exists(program.home.path() / run.saveFile));
+    }
+}
+
+} // namespace
