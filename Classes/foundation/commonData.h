@@ -31,6 +31,8 @@ public:
     static constexpr int tableSize = 32;
     static constexpr int mostLights = 4;
     static constexpr int mostPoints = 9'999'999;
+    static constexpr int mostPlayerEntries = 100;
+    static constexpr int mostEnemyEntries = 156;
 
     /// An enemy's record index from here on names the summoned table.
     static constexpr int firstSummonedIndex = 1000;
@@ -208,8 +210,8 @@ private:
         int first;
         int count;
     };
-    static constexpr HandbookChapter players{'P', 0, 100};
-    static constexpr HandbookChapter enemies{'E', 100, 156};
+    static constexpr HandbookChapter players{'P', 0, mostPlayerEntries};
+    static constexpr HandbookChapter enemies{'E', mostPlayerEntries, mostEnemyEntries};
 
     CommonData();
 
