@@ -3,10 +3,10 @@
 import math
 import random
 
-from art.brushes import flat, inked, line, place, solid, tube
+from art.brushes import flat, inked, line, place, solid
 from art.cast.props import billow, sparkle
 from art.palette import CREAM, INK, PAPER, PINK, SKY, YELLOW
-from art.shapes import box, circle, ellipse, polar, polygon, polyline, star
+from art.shapes import box, circle, ellipse, polar, polygon, star
 
 _FAR = 2400
 
@@ -52,15 +52,17 @@ def glitter(radius, count, size=26):
     )
 
 
-def lightning(start, end, width=16, kinks=5):
-    """A magnet's pull, as a jagged spark between two points."""
+def lightning(start, end, width=1):
+    """A spark of magnetic pull that tapers from `start` to `end`."""
     length = math.dist(start, end)
-    swing = length / kinks * 0.36
-    corners = [(length * (i + 0.5) / kinks, swing * (-1) ** i) for i in range(kinks)]
-    path = polyline([(0, 0), *corners, (length, 0)])
+    corners = (
+        (0, -12), (0.42, -36), (0.39, -10), (0.73, -26), (0.7, -6), (1, -4),
+        (0.58, 20), (0.61, 0), (0.26, 26), (0.29, 2), (0, 20),
+    )
+    shape = polygon([(along * length, y * width) for along, y in corners], 2)
     heading = math.degrees(math.atan2(end[1] - start[1], end[0] - start[0]))
-    spark = line(path, PAPER, width * 3.2, 0.4) + tube(path, YELLOW.base, width, 5)
-    return place(*start, spark, line(path, PAPER, width / 3), turn=heading)
+    spark = line(shape, PAPER, 20, 0.6) + solid(shape, YELLOW, depth=4, outline=5)
+    return place(*start, spark, turn=heading)
 
 
 def smoke(paint=CREAM):

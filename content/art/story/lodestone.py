@@ -5,7 +5,9 @@ from art.brushes import flat, inked, line, mirrored, place, solid, tube
 from art.cast.face import Mood
 from art.cast.props import billow
 from art.interface import icons
-from art.palette import BLUE, CREAM, INK, PAPER, PINK, PURPLE, RED, SAND, TEAL, YELLOW
+from art.palette import BLUE, CREAM, GREEN, INK, LIME, PAPER, PINK, PURPLE, RED, SAND, TEAL
+from art.palette import YELLOW
+from art.scenery import plants
 from art.shapes import box, circle, ellipse, polygon
 from art.story import effects
 
@@ -40,15 +42,16 @@ def shining():
     """The stone within its field."""
     loops = "M30 -200C300 -330 300 330 30 200M50 -190C220 -220 220 220 50 190"
     field = mirrored(line(loops, PAPER, 8, 0.9))
-    return effects.glow(340, YELLOW.light) + field + stone() + effects.glitter(290, 9, 32)
+    return effects.glow(340, CREAM.light) + field + stone() + place(0, 0, effects.glitter(262, 6, 32), turn=20)
 
 
 def plinth():
-    """Stands on the origin; its bowl is 300 above."""
+    """Stands on a traffic island at the origin; its bowl is 300 above."""
     flutes = line("M-44 -220V-100M0 -220V-100M44 -220V-100", CREAM.shade, 12)
     studs = "".join(inked(circle(x, -270, 11), TEAL.base, 4) for x in (-80, -27, 27, 80))
     return (
-        flat(ellipse(10, 0, 270, 34), INK, 0.2)
+        solid(ellipse(0, 6, 340, 66), CREAM, inked(ellipse(0, -6, 310, 46), LIME.base, 4))
+        + mirrored(place(246, 0, plants.bush(GREEN, PINK.light), scale=0.9))
         + solid(box(0, -160, 170, 180), CREAM, flutes, depth=16)
         + solid(box(0, -68, 300, 52, 14), CREAM)
         + solid(box(0, -22, 440, 52, 14), SAND)
@@ -65,10 +68,11 @@ def getaway():
         + line("M-200 -80A215 215 0 0 1 -90 -196", PAPER, 18)
         + effects.glitter(290, 8, 38)
     )
-    cloud = solid(billow(200, 52, 11), PURPLE._replace(base=PURPLE.light, light=PINK.light))
+    puffs = ((-130, 0, 0.8), (130, 0, 0.8), (0, 14, 1))
+    cloud = (place(x, y, solid(billow(100, 52, 8), PINK), scale=size) for x, y, size in puffs)
     return (
         tube("M-170 0Q-230 -110 -330 -60", PINK.base, 10, 4)
         + place(-450, 20, bubble, scale=0.72)
         + cast.portrait("Zendo", Mood.HAPPY)
-        + place(0, 280, cloud)
+        + place(0, 296, *cloud)
     )

@@ -1,39 +1,31 @@
 """What happens in the comic. Each panel is drawn around the middle of its frame."""
 
 from art import cars, cast, scenery
-from art.brushes import flat, lettering, line, mirrored, place, tube
+from art.brushes import flat, inked, lettering, line, mirrored, place, tube
 from art.cast.face import Mood
 from art.cast.figure import open_hand
 from art.interface import icons
-from art.palette import BLUE, CREAM, INK, NAVY, ORANGE, PAPER, PURPLE, RED, SKY, SLATE, STEEL
-from art.palette import TEAL, WHITE, YELLOW
-from art.scenery import ostrevant
+from art.palette import BLUE, CREAM, INK, ORANGE, PINK, PURPLE, RED, SKY, STEEL, TEAL, WHITE, YELLOW
+from art.scenery import heavens, ostrevant
 from art.scenery.vista import HORIZON, WIDTH
-from art.shapes import box, circle, star
-from art.story import effects, lodestone, racers
-
-
-def _landscape(stage, horizon, scale):
-    return place(-WIDTH / 2 * scale, horizon - HORIZON * scale, scenery.backdrop(stage), scale=scale)
-
-
-def _gloom(opacity):
-    return flat(circle(0, 0, WIDTH), NAVY.shade, opacity)
+from art.shapes import box, circle
+from art.story import brow, effects, lodestone, racers
 
 
 def good_times():
     """The Great Lodestone powers every engine in the land."""
+    pack = (
+        ("Quillet", Mood.HAPPY, -520, 270, 0.46, -7),
+        ("Pelko", Mood.HAPPY, 510, 270, 0.46, 7),
+        ("Bolvane", Mood.HAPPY, -290, 556, 0.72, -4),
+        ("Varno", Mood.HAPPY, 280, 556, 0.7, 5),
+    )
     return (
-        _landscape("Ostrevant", 70, 1)
-        + place(0, -270, effects.rays(PAPER, 0.25))
+        place(0, 130, brow.day(sun_y=-400))
         + place(0, 250, lodestone.plinth())
-        + place(0, -270, lodestone.shining(), scale=0.95)
-        + effects.lightning((-190, -170), (-400, 20))
-        + effects.lightning((190, -170), (400, 20))
-        + place(-520, 290, racers.racing("Quillet", lean=-6, magnet=False), scale=0.46)
-        + place(520, 290, racers.racing("Pelko", lean=6, magnet=False), scale=0.46)
-        + place(-290, 550, racers.racing("Bolvane", lean=-4, magnet=False), scale=0.76)
-        + place(290, 550, racers.racing("Varno", lean=5, magnet=False), scale=0.72)
+        + place(0, -280, lodestone.shining())
+        + mirrored(effects.lightning((170, -190), (420, 0), 1.3))
+        + racers.pack(pack, magnet=False)
     )
 
 
@@ -50,12 +42,12 @@ def scheme():
 
 def theft():
     return (
-        _landscape("Ostrevant", 130, 0.62)
-        + _gloom(0.5)
-        + place(30, -70, effects.speed_lines(280, opacity=0.5))
-        + place(-270, 270, lodestone.plinth(), scale=0.5)
-        + place(-200, 90, effects.smoke(WHITE), turn=140, scale=0.6)
-        + place(210, -40, lodestone.getaway(), scale=0.68, turn=-10)
+        place(0, 210, brow.night(), scale=0.7)
+        + place(200, -70, heavens.moon(), scale=1.9)
+        + place(-260, 255, lodestone.plinth(), scale=0.42)
+        + line("M-300 100Q-290 30 -230 -10M-255 104Q-246 60 -210 36", PINK.light, 8)
+        + place(-310, -90, effects.shout(lettering("!", 0, 0, 160, RED.base)), scale=0.5)
+        + place(210, -40, lodestone.getaway(), scale=0.7, turn=8)
     )
 
 
@@ -63,16 +55,15 @@ def standstill():
     """Without the stone, every engine dies."""
     no_power = place(0, 0, icons.bolt(STEEL), scale=1.3)
     no_power += line(circle(0, 0, 80) + "M-56 -56L56 56", RED.base, 14)
-    fumes = place(0, 0, effects.smoke(SLATE), turn=-70, scale=0.7)
+    fumes = place(0, 0, effects.smoke(STEEL), turn=70, scale=0.7)
     return (
-        _landscape("Ostrevant", -10, 0.7)
-        + _gloom(0.45)
-        + place(-500, 10, fumes)
-        + place(500, 0, fumes)
-        + place(-400, 220, racers.parked("Quillet", Mood.WORRIED), scale=0.6, turn=-4)
-        + place(390, 220, racers.parked("Pelko", Mood.WORRIED), scale=0.6, turn=4)
+        place(0, 20, brow.night(), scale=0.8)
+        + place(-540, -50, fumes)
+        + place(510, -50, fumes, flip=True)
+        + place(-390, 230, racers.parked("Quillet", Mood.WORRIED), scale=0.6, turn=-4)
+        + place(370, 240, racers.parked("Kestra", Mood.WORRIED), scale=0.56, turn=4)
         + place(-40, 270, racers.parked("Bolvane", Mood.WORRIED), scale=0.8)
-        + place(220, -180, effects.speech((-130, 110), no_power), scale=0.8)
+        + place(200, -185, effects.speech((-130, 110), no_power), scale=0.8)
     )
 
 
@@ -97,6 +88,7 @@ def idea():
 
 def workshop():
     """Morvo fits a magnet to the van."""
+    surprise = lettering("!?", 0, 0, 150, RED.base)
     pegs = "".join(circle(x, y, 5) for x in range(-700, 701, 56) for y in range(-280, 150, 56))
     stock = (
         place(x, -200, icons.horseshoe(paint, 11), scale=0.5, turn=180)
@@ -105,25 +97,24 @@ def workshop():
     return (
         flat(circle(0, 0, WIDTH), TEAL.shade)
         + flat(pegs, INK, 0.25)
-        + tube(box(0, 300, WIDTH, 260), CREAM.shade, 8, 3)
-        + flat(box(0, 300, WIDTH, 260), CREAM.shade)
+        + inked(box(0, 300, WIDTH, 260), CREAM.shade)
         + "".join(stock)
         + place(-90, 20, effects.glow(360, YELLOW.light))
-        + place(-90, 262, racers.parked("Bolvane", Mood.SURPRISED, magnet=True), scale=0.88)
-        + place(-90, 104, effects.glitter(96, 6, 28))
+        + place(-90, 262, racers.parked("Bolvane", Mood.SURPRISED, magnet=True), scale=0.84)
+        + place(-90, 111, effects.glitter(76, 4, 26))
         + place(340, 50, cast.portrait("Morvo"), scale=0.8)
-        + place(-450, 10, effects.speech((170, -30), lettering("!?", 0, 0, 150, RED.base)), scale=0.7)
+        + place(-450, 10, effects.speech((170, -30), surprise), scale=0.7)
     )
 
 
 def pull():
     """Two hands, two magnets, and a van between them."""
-    hand = place(340, 170, tube("M0 30V260", ORANGE.base, 36), open_hand(WHITE), scale=2.1, turn=-14)
-    sparks = effects.lightning((250, -20), (105, -50), 12, 3)
-    sparks += effects.lightning((250, 90), (105, 50), 12, 3)
-    road = ostrevant.road()[0]
+    arm = tube("M0 40V260", ORANGE.base, 36) + open_hand(WHITE)
+    hand = place(350, 150, arm, scale=2.1, turn=-14)
+    sparks = effects.lightning((236, -22), (110, -50), 0.8)
+    sparks += effects.lightning((236, 94), (110, 60), 0.8)
     return (
-        place(-WIDTH * 0.25, -290, getattr(road, "body", road), scale=(0.5, 0.54))
+        place(-WIDTH / 2 * 0.53, -290, ostrevant.road()[0].body, scale=0.53)
         + effects.speed_lines(230)
         + place(-320, 36, icons.horseshoe(BLUE), turn=90, scale=0.85)
         + place(320, 36, icons.horseshoe(RED), turn=-90, scale=0.85)
@@ -137,25 +128,25 @@ def resolve():
     return (
         effects.burst(SKY)
         + effects.speed_lines(250)
-        + place(-250, 110, cast.portrait("Morvo", Mood.HAPPY), scale=0.95, flip=True, turn=-8)
-        + place(170, 110, cast.portrait("Bolvane", Mood.HAPPY), scale=1.3, turn=5)
+        + place(-270, 130, cast.portrait("Morvo", Mood.HAPPY), scale=0.95, flip=True, turn=-8)
+        + place(200, 110, cast.portrait("Bolvane", Mood.HAPPY), scale=1.3, turn=5)
         + place(-90, -190, effects.shout(place(0, 0, icons.flag(), scale=1.3)), scale=0.7)
     )
 
 
 def chase():
     pack = (
-        ("Kestra", Mood.ANGRY, -170, 200, 0.42, -2),
-        ("Vostrel", Mood.ANGRY, 170, 200, 0.42, 5),
-        ("Quillet", Mood.NEUTRAL, -450, 260, 0.46, -8),
-        ("Pelko", Mood.HAPPY, 470, 260, 0.46, 8),
-        ("Varno", Mood.ANGRY, -410, 500, 0.62, -9),
-        ("Taveri", Mood.ANGRY, 420, 500, 0.62, 10),
+        ("Kestra", Mood.ANGRY, -215, 190, 0.4, -2),
+        ("Vostrel", Mood.ANGRY, 215, 190, 0.4, 5),
+        ("Quillet", Mood.NEUTRAL, -490, 210, 0.42, -8),
+        ("Pelko", Mood.HAPPY, 490, 210, 0.42, 8),
+        ("Varno", Mood.ANGRY, -410, 560, 0.58, -9),
+        ("Taveri", Mood.ANGRY, 410, 560, 0.58, 10),
         ("Bolvane", Mood.ANGRY, 0, 570, 0.9, -4),
     )
     return (
-        _landscape("Calbrenn", 60, 1)
+        place(-WIDTH / 2, 60 - HORIZON, scenery.backdrop("Calbrenn"))
         + place(0, 100, effects.speed_lines(480, opacity=0.5))
         + racers.pack(pack)
-        + place(280, -350, lodestone.getaway(), scale=0.72, turn=8)
+        + place(260, -350, lodestone.getaway(), scale=0.72, turn=8)
     )

@@ -5,9 +5,9 @@ from art.brushes import flat, inked, line, mirrored, place, solid, tube
 from art.cast.face import Mood
 from art.cast.figure import ball, fist
 from art.interface import icons
-from art.palette import BLUE, BROWN, COAL, CREAM, GREEN, INK, NAVY, ORANGE, PAPER, PINK, PLUM
-from art.palette import PURPLE, RED, SAND, SKY, SLATE, STEEL, TEAL, WHITE, YELLOW, CLAY
-from art.shapes import box, circle, ellipse, polygon, star
+from art.palette import BLUE, BROWN, CLAY, COAL, CREAM, GREEN, INK, NAVY, ORANGE, PAPER, PINK
+from art.palette import PLUM, PURPLE, RED, SAND, SKY, SLATE, STEEL, TEAL, WHITE, YELLOW
+from art.shapes import box, circle, ellipse, polygon, star, symmetric
 from art.story import effects
 
 
@@ -38,14 +38,15 @@ def _cockpit(shirt, glove, screen=150):
     """Shoulders and hands at the wheel, behind a low windscreen."""
     glass = polygon([(-screen, -230), (18 - screen, -306), (screen - 18, -306), (screen, -230)], 22)
     glints = line(f"M{34 - screen} -252l24 -36m4 36l14 -20", PAPER, 7)
-    shoulders = solid(box(0, -260, 220, 140, 62), shirt)
+    shoulders = solid(box(0, -270, 220, 160, 62), shirt)
     wheel = tube(ellipse(0, -244, 72, 52), COAL.base, 12, 5)
     hands = mirrored(place(66, -276, fist(glove), turn=-20, scale=0.9))
-    return shoulders, wheel + hands + flat(glass, SKY.light, 0.4) + glints + tube(glass, PAPER, 6, 4)
+    windscreen = flat(glass, SKY.base, 0.5) + glints + tube(glass, PAPER, 6, 4)
+    return shoulders, wheel + hands + windscreen
 
 
 def _van():
-    load = solid(box(0, -300, 380, 220, 56), BLUE, inked(box(0, -290, 310, 170, 36), NAVY.base))
+    load = solid(box(0, -310, 390, 240, 56), BLUE, inked(box(0, -300, 324, 190, 36), NAVY.base))
     mirrors = mirrored(tube("M190 -240L232 -272", STEEL.base, 8, 4), ball(238, -284, 26, RED))
     shape = "M-160 -250H160Q204 -246 212 -180L216 -96Q216 -64 180 -64H-180Q-216 -64 -216 -96"
     shape += "L-212 -180Q-204 -246 -160 -250Z"
@@ -68,11 +69,11 @@ def _roadster():
 
 
 def _boat_tail():
-    guards = mirrored(solid("M128 -90Q124 -186 182 -186Q240 -186 234 -104Q180 -130 128 -90Z", GREEN))
+    guard = "M128 -90Q124 -186 182 -186Q240 -186 234 -104Q180 -130 128 -90Z"
     stripe = flat(box(0, -200, 60, 120), CREAM.base)
     shape = "M0 -256Q136 -256 140 -150Q136 -50 0 -46Q-136 -50 -140 -150Q-136 -256 0 -256Z"
     nose = solid(shape, GREEN, stripe, depth=14) + _grille(-108, 120, 90) + _lamps(122, -166)
-    return _tyres(182, 66) + guards, _cockpit(GREEN, CREAM, 116), nose
+    return _tyres(182, 66) + mirrored(solid(guard, GREEN)), _cockpit(GREEN, CREAM, 116), nose
 
 
 def _bubble():
@@ -106,17 +107,14 @@ def _coupe():
     ribs = line("M160 -190L320 -350M160 -190L330 -266M160 -190L280 -204", PLUM.shade, 5)
     slit = inked("M76 -124L176 -168Q180 -112 130 -110Z", YELLOW.light, 5)
     fang = inked("M26 -82L42 -44L58 -82Z", PAPER, 4)
-    shape = polygon([(-140, -246), (140, -246), (214, -160), (196, -56), (-196, -56), (-214, -160)], 30)
+    shape = polygon(symmetric([(140, -246), (214, -160), (196, -56)]), 30)
     nose = solid(shape, PURPLE, flat("M-90 -250L0 -110L90 -250Z", NAVY.shade), mirrored(slit))
     back = mirrored(solid(wing, PLUM, ribs)) + _tyres(176)
     return back, _cockpit(NAVY, WHITE), nose + _bumper(400, -74, NAVY) + mirrored(fang)
 
 
 def _lorry():
-    rocks = "".join(
-        ball(x, y, 50, paint)
-        for x, y, paint in ((-180, -420, SLATE), (-120, -446, SAND), (130, -440, STEEL), (186, -416, SAND))
-    )
+    rocks = mirrored(ball(184, -418, 50, SLATE), ball(124, -444, 50, SAND))
     tipper = solid(polygon([(-256, -420), (256, -420), (220, -190), (-220, -190)], 20), ORANGE)
     chevrons = line("".join(f"M{x} -30l50 -70" for x in range(-280, 260, 76)), INK, 28)
     nose = solid(box(0, -160, 440, 184, 34), YELLOW, depth=16) + _grille(-136, 210, 76)
@@ -136,29 +134,29 @@ _CARS = {
 }
 
 
-def car(name, face=Mood.HAPPY, magnet=True, manned=True):
+def _car(name, face, magnet):
     draw, magnet_y = _CARS[name]
     back, (shoulders, controls), nose = draw()
-    driver = shoulders + place(6, -404, cast.head(name, face)) + controls
+    driver = shoulders + place(6, -424, cast.head(name, face)) + controls
     badge = place(0, magnet_y, icons.horseshoe(outline=13), scale=0.42)
-    return back + (driver if manned else "") + nose + (badge if magnet else "")
+    return back + driver + nose + (badge if magnet else "")
 
 
 def parked(name, face, magnet=False):
-    return flat(ellipse(0, -4, 270, 34), INK, 0.28) + car(name, face, magnet)
+    return flat(ellipse(0, -4, 270, 34), INK, 0.28) + _car(name, face, magnet)
 
 
-def racing(name, face=Mood.HAPPY, lean=0, magnet=True):
+def _racing(name, face, lean, magnet):
     """Off the ground in a cloud of dust, leaning by `lean` degrees."""
     dust = mirrored(place(226, -50, effects.smoke(), turn=-24, scale=0.85))
     lift = 22 + 3.4 * abs(lean)
-    body = place(0, -lift, car(name, face, magnet), turn=lean)
+    body = place(0, -lift, _car(name, face, magnet), turn=lean)
     return flat(ellipse(0, -4, 250, 30), INK, 0.28) + dust + body
 
 
-def pack(entries):
+def pack(entries, magnet=True):
     """Racing cars from back to front, each as (driver, face, x, y, scale, lean)."""
     return "".join(
-        place(x, y, racing(name, face, lean), scale=scale)
+        place(x, y, _racing(name, face, lean, magnet), scale=scale)
         for name, face, x, y, scale, lean in entries
     )
