@@ -43,26 +43,33 @@ private:
     // congratulations.cpp
     void addBackground();
     void addButtons();
-    engine::Sprite* addButtonPicture(std::string_view place, std::string_view pictureFormat);
-    engine::Sprite* replaceWithPicture(std::string_view place, std::string_view picture);
+    engine::Sprite& addButtonPicture(std::string_view place, std::string_view pictureFormat);
+    void onLivePress(engine::Node& button, std::function<void()> action);
+    engine::Sprite& replaceWithPicture(std::string_view place, std::string_view picture);
+    const engine::Node& takePlace(std::string_view name);
     void addDriver();
     void addPointDisplay();
+
+    // congratulationsRows.cpp
     void addRows(const _LevelCompleteData& result, const Score& score, Honours honours);
     void addHonours(Honours honours);
+    void queueForReveal(engine::Node* node);
 
     // congratulationsFlow.cpp
     void startReveal();
     void revealNext();
     void launchGalaxy(engine::Vec2 start);
     void explodeAtTotal();
+    void showParticle(engine::Node* particle);
     void finishReveal();
     void showBalanceAndButtons();
     void checkShowStaffRoll();
     void playGameClear();
     void countResultForAds();
+    void beginLeaving();
     void leaveForSelection();
     void retry();
-    void share();
+    void share() const;
 
     State state_ = State::FadingIn;
     bool hardStageCleared_ = false;
