@@ -6,6 +6,10 @@
 /// A race under a script of steps. Each step talks, and most then set a task that is tried until it is done.
 class CarsLesson final : public CarsRun {
 public:
+    /// The lesson that comes with a driver, once that driver is unlocked.
+    static constexpr int fairyLesson = 2;
+    static constexpr const char* fairyDriver = "Pelko";
+
     /// Reads the lesson that CommonData names and loads its pictures, all in the background. The main thread
     /// must leave the settings and CommonData alone until `done`.
     static void loadTextures(std::function<void()> done);
@@ -30,9 +34,6 @@ public:
 private:
     struct Step;
     enum class Side { Left, Right };
-
-    static constexpr int fairyLesson = 2;
-    static constexpr const char* fairyDriver = "Pelko";
 
     // carsLessonLoading.cpp
     static void setCarAndScene();

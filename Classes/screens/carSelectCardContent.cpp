@@ -11,6 +11,8 @@
 #include "scene/particleSystem.h"
 #include "screens/carSelect.h"
 
+#include <fmt/core.h>
+
 using namespace engine;
 
 namespace {

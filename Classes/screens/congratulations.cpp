@@ -10,6 +10,8 @@
 #include "scene/drawNode.h"
 #include "screens/pointCounter.h"
 
+#include <fmt/core.h>
+
 using namespace engine;
 
 const std::array<SceneCreator, 100> CongratulationsLayer::funcsCarRun{CarsRun::createScene};

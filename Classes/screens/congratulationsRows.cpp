@@ -6,6 +6,8 @@
 #include "foundation/widgets.h"
 #include "screens/congratulations.h"
 
+#include <fmt/core.h>
+
 using namespace engine;
 
 namespace {
