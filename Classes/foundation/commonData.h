@@ -165,6 +165,13 @@ public:
         LongText wallName;
         LongText backTexture;
         int backTextureOpacity = 0;
+
+        bool hasOmbe() const { return ombeDistance > 0; }
+        bool hasTessiv() const { return hasOmbe() && tessivAppears == 1; }
+        bool hasTalvine() const { return talvineDistance > 0; }
+        bool hasSummoner() const { return hardMode && noLunaMode == 0; }
+        bool hasWhiteWispel() const { return wispelDistance > 0 && wispelIsBlack == 0; }
+        bool hasBlackWispel() const { return wispelDistance > 0 && wispelIsBlack == 1; }
     };
 
     /// Created, with the saved progress, on first use, and never destroyed.

@@ -6,7 +6,9 @@
 /// A race under a script of steps. Each step talks, and most then set a task that is tried until it is done.
 class CarsLesson final : public CarsRun {
 public:
-    /// The lesson that comes with a driver, once that driver is unlocked.
+    static constexpr int drivingLesson = 1;
+
+    /// The lesson that comes with unlocking this driver.
     static constexpr int fairyLesson = 2;
     static constexpr const char* fairyDriver = "Pelko";
 
@@ -33,39 +35,48 @@ public:
 
 private:
     struct Step;
-    enum class Side { Left, Right };
 
-    // carsLessonLoading.cpp
+    /// Looks at the task once a frame, and says whether the race runs in that frame.
+    using Check = bool (CarsLesson::*)();
+
+    static constexpr const char* section = "carLesson";
+
+    // Loading
     static void setCarAndScene();
 
-    /// The lessons that are given in one go: the first leads on to the second once its driver is unlocked.
+    /// The first lesson leads on to the second once that one's driver is unlocked.
     static std::vector<int> lessonsToGive();
 
-    // carsLesson.cpp
+    // The course of the lesson
     void update(float seconds) override;
     void nextStep();
     void tryAgain();
+    void talk(std::string_view script, std::function<void()> onClose);
+    void talkThen(std::string_view script, void (CarsLesson::*next)());
+    void endTask();
     void resetRoad();
     void rebuildCar(engine::Vec2 position);
-    void talk(std::string_view script, std::function<void()> then);
     void finish();
 
-    // carsLessonSteps.cpp
+    // Steps
     void setStepList(int lesson);
     void runStep();
     void resetMagnets();
-    void hideCircles(const Step& step);
+    void resetCarAndMagnets(const Step& step);
     void setUpCircles(const Step& step);
     void setUpParking(const Step& step);
+    void hideCircles(const Step& step);
     void setUpTraffic(const Step& step);
+    void beginTraffic();
     void changeToFairyCar(const Step& step);
     void setUpFairies(const Step& step);
-    void sendRocksLater();
 
-    // carsLessonChecks.cpp. Each check says whether the race runs in this frame.
-    static void markCircle(engine::Sprite& circle, bool reached);
+    // Checks
+    engine::Sprite* addCircle();
+    static void showCircle(engine::Sprite& circle, engine::Vec2 target);
+    void passAfter(std::string_view timer, float seconds);
     bool magnetCheck();
-    bool followMagnet(Side side);
+    void followMagnet(const engine::Node& magnet, engine::Sprite& circle, bool& reached);
     bool carCheck();
     bool trafficCheck();
     bool fairyCheck();
@@ -73,10 +84,12 @@ private:
     CharacterFactory characterFactory;
     engine::Node* veil = nullptr;
 
+    /// Carries the timers of the running step, which end with it and stand still under the pause sheet.
+    engine::Node* stepClock_ = nullptr;
     std::vector<const Step*> steps;
 
     /// Null while no task is being tried.
-    bool (CarsLesson::*checkHook)() = nullptr;
+    Check checkHook = nullptr;
     bool leftReached = false;
     bool rightReached = false;
     bool retryWanted_ = false;

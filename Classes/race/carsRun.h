@@ -23,6 +23,9 @@ public:
 
     static constexpr int laneCount = 5;
 
+    /// The unique group whose cars spin.
+    static constexpr int spinnerGroup = 4;
+
     /// Loads the race's pictures in the background. `done` comes on a later frame.
     static void loadTextures(std::function<void()> done);
 
@@ -53,10 +56,8 @@ public:
     /// The x of a lane's middle.
     static float laneX(int lane);
 
-    bool isPauseSheetUp() const { return isOnStage() && !clock->isActive(); }
-
     /// Whether something covers the road and waits to be tapped.
-    virtual bool isWaitingForTap() const { return isPauseSheetUp(); }
+    virtual bool isWaitingForTap() const { return parts.isOptionOpen(); }
 
     engine::PhysicsWorld* world = nullptr;
     DabbinParts parts;
@@ -113,6 +114,8 @@ public:
 
 protected:
     static constexpr const char* explosionName = "explode";
+    static constexpr const char* purgeTimer = "killFairy";
+    static constexpr const char* shieldPicture = "imgs/bolvane_shield.png";
 
     /// A scene with a physics world that holds a race of this kind, and can build itself afresh.
     template <class Race>
@@ -123,8 +126,6 @@ protected:
         return scene;
     }
 
-    static constexpr const char* shieldPicture = "imgs/bolvane_shield.png";
-
     /// Loads the stage's pictures, with the player's cars after the road and the extras at the end.
     static void loadPictures(const std::vector<std::string>& cars, const std::vector<std::string>& extras,
                              std::function<void()> done);
@@ -134,6 +135,10 @@ protected:
     /// Builds the current car, in place of any that is on the road.
     void putMyCar(engine::Vec2 position);
     void setSpecialCD();
+
+    /// Whether all of a node's picture is.
+    static bool isBelowScreen(const engine::Node& node);
+    static bool isAboveScreen(const engine::Node& node);
 
     /// Calls `visit` with every enemy, lane by lane. It must not add or remove any.
     template <class Visitor>
@@ -159,6 +164,8 @@ protected:
 
 private:
     static constexpr unsigned allLanes = (1U << laneCount) - 1;
+    static constexpr int noLane = -1;
+    static constexpr int queueLaneUnit = 1000;
 
     /// The room that something new needs on the road. Only the sizes and the heights count.
     struct Berth {
@@ -171,27 +178,24 @@ private:
 
     enum class Placement { Placed, NoSuchKind, GroupOnRoad, NoRoom };
 
+    static constexpr unsigned laneBit(int lane) { return 1U << lane; }
     static bool holds(const NodeList& list, const engine::Node* node)
     {
         return std::find(list.begin(), list.end(), node) != list.end();
     }
 
-    // carsRunSetUp.cpp
+    // Set-up
     void setUpMagnets();
     void setUpMyCar();
     void setUpWalls();
+    void setUpPauseButton();
     void setUpScoreLabel();
     void setUpHpBar();
-    void start();
-
-    // carsRunLoading.cpp
     void preload();
-
-    // carsRunAnimations.cpp
+    void start();
     void prepareEnemies();
-    engine::Sprite* makeEnemySprite(int recordIndex, CarCommonData* data) const;
 
-    // carsRun.cpp
+    // The frame
     void pauseOrRestartAllAction(bool pause, engine::Node* node = nullptr);
     void drive(float seconds);
     void scrollRoad(float seconds);
@@ -200,7 +204,7 @@ private:
     void clearAwayLitter();
     void showHp();
 
-    // carsRunSpawning.cpp
+    // Spawning. `distance` is that at the end of the frame; the result still holds that at its start.
     bool winsRoll(int& roll, float rate) const;
     void randomCreateAuto(int& roll, float distance);
     bool replayQueue();
@@ -208,82 +212,96 @@ private:
     float itemRate();
     bool dropBanana(engine::Sprite& banana, unsigned lanes);
     void dropItem();
+    int putOnSpawnLine(engine::Node& litter, unsigned lanes);
 
-    // carsRunLanes.cpp
+    // Lanes. `lanes` is a mask; for an enemy, 0 stands for the lanes of its record.
+    static float laneWidth();
     static float spawnY();
-    int getMycarRow() const;
-    int randomPutRow(unsigned lanes, const Berth& berth, int preferred = -1) const;
-    bool canRowPutAuto(int lane, const Berth& berth) const;
-    bool putOnSpawnLine(engine::Node& litter, unsigned lanes);
-
-    // carsRunTraffic.cpp
-    bool createAiAutoWithIdx(int type, unsigned lanes);
-    Placement placeEnemy(int type, unsigned lanes);
-    int chooseLane(int recordIndex, unsigned lanes);
-    Berth berthOf(int recordIndex) const;
     bool comesFromBehind(const CommonData::aiCarData& record) const;
     float entryY(const CommonData::aiCarData& record) const;
+    int getMycarRow() const;
+    int chooseLane(int recordIndex, unsigned lanes);
+    Berth berthOf(int recordIndex) const;
+    int randomPutRow(unsigned lanes, const Berth& berth, int preferred = noLane) const;
+    bool canRowPutAuto(int lane, const Berth& berth) const;
+
+    // Traffic. A type is an index into the table in use, which is the summoned one in a lunatic phase.
+    void createAiAutoWithIdx(int type, unsigned lanes);
+    void queueEnemy(int type, unsigned lanes);
+    Placement placeEnemy(int type, unsigned lanes);
     engine::Sprite* makeEnemy(int recordIndex, int lane);
+    engine::Sprite* makeEnemySprite(int recordIndex, CarCommonData* data) const;
     void warnOf(engine::Sprite& car, const CommonData::aiCarData& record, int lane);
     void driveIn(engine::Sprite& car, const CommonData::aiCarData& record, int lane);
     void clearOverlap(const engine::Node& car);
 
-    // carsRunCollisions.cpp
+    // Collisions
     void setCollisionFuncs();
     bool beginContact(const engine::Contact& contact);
+    engine::Node* touchedByPlayer(const engine::Contact& contact) const;
     void slipOn(engine::Node& banana, engine::Vec2 point);
     void pickUp(engine::Node& item);
-    bool bump(engine::Node& a, engine::Node& b);
-    void restartRecovery(engine::Node& car, const CarCommonData& data);
+    void restartRecovery(engine::Node& car);
+    void recover(engine::Node& car);
+
+    /// If both are trucks, wrecks the lighter one, or both of a kind, and returns true.
+    bool settleTrucks(engine::Node& a, engine::Node& b);
     void solveContact(const engine::Contact& contact, float explodeImpulse);
     void sparkAt(engine::Vec2 position);
 
-    // carsRunDamage.cpp
+    // Damage
     bool processImpulseWithNode(engine::Node& car, const engine::Node& other, float impulse);
     void countDestroyed(const CarCommonData& data);
     void explode(engine::Vec2 position, bool big);
     void wreckMyCar();
     void blowUpEnemy(engine::Node& car);
+    void removeMyCar();
 
-    // carsRunAbilities.cpp
+    // Abilities
     void startAbility();
     void showSkillReady();
     void killFairies();
-    bool isRamming(const engine::Node& a, const engine::Node& b) const;
+    bool isRamming(const engine::Contact& contact) const;
+
+    /// Pays for a car that has fallen behind this height untouched.
     void rewardOvertaking(const engine::Node& car, float line);
 
-    // carsRunGameOver.cpp
+    // Game over
     void freeze();
     void handOverResult();
 
-    // carsRunLighting.cpp
+    // Lighting
+    void setUpBlackout();
     void setUpLighting();
     void moveLights();
+    void setBlackout(bool dark);
     void switchLightsOff();
 
-    // carsRunRoadside.cpp
+    // The roadside characters, by the names that their settings start with. Passes count from 1.
     void setUpRoadside();
-    void setUpBlackout();
-    engine::Sprite* addCharacter(std::string_view sheetKeys, std::string_view placeKeys);
-    void triggerRoadside(float distance);
+    engine::Sprite* addCharacter(std::string_view character, std::string_view looks);
+    static void sendToRest(engine::Node& sprite, std::string_view character);
+
+    /// Opens the handbook's entry whose number is this setting.
+    static void meet(std::string_view numberKey);
     bool isRoadsideQuiet() const { return stopped || lunaticActive; }
+    void triggerRoadside(float distance);
+    void readNewspaperCounts();
     void createOmbe(int pass);
     void throwNewspapers(int pass);
     void createTalvine(int pass);
-    void setBlackout(bool dark);
-
-    // carsRunBullets.cpp
     void createWispel(int pass);
     void flyWhiteWispel(int pass);
     void flyBlackWispel(int pass);
-    void flyWispel(bool onRight, int shots, float seconds, const std::function<void(int shot)>& fire);
+    void flyWispel(bool onRight, int shots, float seconds, std::function<void(int shot)> fire);
     void fireBullet(float angle, float speed);
 
-    // carsRunLunatic.cpp
+    // The lunatic phase
     void setUpSummoner();
     void growLunaRate(float distance);
     void rollForLunatic(int& roll, float distance);
     void runIntoLunaMode();
+    void endLunaticEntrance();
     void sendLunaticWave(float distance);
     void payLunaticBonus();
 

@@ -1,6 +1,7 @@
 // What enemies do to the player without a collision.
 
 #include "race/dabbinPartsEnemy.h"
+#include "race/raceAssets.h"
 
 #include "audio/audio.h"
 #include "core/log.h"
@@ -92,7 +93,7 @@ void DabbinParts::closeTrap(const Enemy& trap)
         sprite->setFrame(spriteFrames().require(fillFormat(trap.record.spriteFormat, {openTrapFrame})));
 
     stopped = true;
-    audio().playEffect("se/Drop.mp3");
+    audio().playEffect(raceAssets::trapSound);
     commonData().addAchieve(configuration::achievements::trapped);
     showPlayerHit();
     playerCar->removeBody();
@@ -167,7 +168,7 @@ void DabbinParts::cutWithSword(const Enemy& swordsman)
     if (victims.empty())
         return;
 
-    audio().playEffect("se/katana-slash.mp3");
+    audio().playEffect(raceAssets::swordSound);
     run->root->addChild(makeSwordTrail(tip, 0.1F, 0.2F));
     run->root->addChild(makeSwordTrail(hilt, 0, 0.35F));
     for (Node* victim : victims) {
