@@ -42,7 +42,8 @@ def shining():
     """The stone within its field."""
     loops = "M30 -200C300 -330 300 330 30 200M50 -190C220 -220 220 220 50 190"
     field = mirrored(line(loops, PAPER, 8, 0.9))
-    return effects.glow(340, CREAM.light) + field + stone() + place(0, 0, effects.glitter(262, 6, 32), turn=20)
+    sparkles = place(0, 0, effects.glitter(262, 6, 32), turn=10)
+    return effects.glow(340, CREAM.light) + field + stone() + sparkles
 
 
 def plinth():

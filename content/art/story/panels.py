@@ -35,8 +35,8 @@ def scheme():
     wish += place(58, 0, icons.flag(), scale=1.05)
     return (
         place(150, 40, effects.burst(PURPLE._replace(base=PURPLE.shade, light=PURPLE.base)))
-        + place(150, 110, cast.portrait("Zendo"), scale=1.35)
-        + place(-200, -140, effects.thought((130, 140), wish), scale=1.1)
+        + place(170, 110, cast.portrait("Zendo"), scale=1.35)
+        + place(-180, -135, effects.thought((130, 140), wish), scale=1.1)
     )
 
 
@@ -46,7 +46,6 @@ def theft():
         + place(200, -70, heavens.moon(), scale=1.9)
         + place(-260, 255, lodestone.plinth(), scale=0.42)
         + line("M-300 100Q-290 30 -230 -10M-255 104Q-246 60 -210 36", PINK.light, 8)
-        + place(-310, -90, effects.shout(lettering("!", 0, 0, 160, RED.base)), scale=0.5)
         + place(210, -40, lodestone.getaway(), scale=0.7, turn=8)
     )
 
@@ -98,8 +97,8 @@ def workshop():
         flat(circle(0, 0, WIDTH), TEAL.shade)
         + flat(pegs, INK, 0.25)
         + inked(box(0, 300, WIDTH, 260), CREAM.shade)
-        + "".join(stock)
         + place(-90, 20, effects.glow(360, YELLOW.light))
+        + "".join(stock)
         + place(-90, 262, racers.parked("Bolvane", Mood.SURPRISED, magnet=True), scale=0.84)
         + place(-90, 111, effects.glitter(76, 4, 26))
         + place(340, 50, cast.portrait("Morvo"), scale=0.8)

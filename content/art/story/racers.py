@@ -2,7 +2,6 @@
 
 from art import cast
 from art.brushes import flat, inked, line, mirrored, place, solid, tube
-from art.cast.face import Mood
 from art.cast.figure import ball, fist
 from art.interface import icons
 from art.palette import BLUE, BROWN, CLAY, COAL, CREAM, GREEN, INK, NAVY, ORANGE, PAPER, PINK

@@ -18,8 +18,8 @@ _ASPECTS = {"4s": 3 / 2, "6s": 16 / 9, "pad": 4 / 3}
 _PACK = (
     ("Kestra", Mood.NEUTRAL, -335, -178, 0.5, -5),
     ("Vostrel", Mood.HAPPY, 345, -178, 0.5, 8),
-    ("Quillet", Mood.HAPPY, -780, -70, 0.56, -11),
-    ("Pelko", Mood.HAPPY, 810, -60, 0.56, 10),
+    ("Quillet", Mood.HAPPY, -800, -10, 0.54, -11),
+    ("Pelko", Mood.HAPPY, 830, 20, 0.54, 10),
     ("Varno", Mood.ANGRY, -520, 30, 0.7, -9),
     ("Taveri", Mood.HAPPY, 540, 30, 0.7, 11),
     ("Bolvane", Mood.HAPPY, 0, 0, 1.04, -5),
@@ -42,10 +42,10 @@ def _title(height):
     return full_screen(
         height,
         place(middle, road, *scene, scale=1 + spare / 5000),
-        place(1990, 345 + spare * 0.4, lodestone.getaway(), scale=0.48 + spare / 2400, turn=6),
+        place(2030, 338 + spare * 0.4, lodestone.getaway(), scale=0.46 + spare / 2400, turn=6),
         place(170, height - 160, _magnet(BLUE), scale=1.25, turn=62),
         place(WIDTH - 170, height - 160, _magnet(RED), scale=1.25, turn=-62),
-        place(490, 225 + spare * 0.3, logo(), scale=0.72, turn=-5),
+        place(480, 212 + spare * 0.3, logo(), scale=0.69, turn=-5),
     )
 
 
