@@ -35,9 +35,9 @@ std::string changedSettings(const std::vector<SettingChange>& changes)
 
     char* bytes = nullptr;
     std::uint32_t length = 0;
-    plist_to_bin(root, &bytes, &length);
+    plist_to_xml(root, &bytes, &length);
     std::string changed(bytes, length);
-    plist_to_bin_free(bytes);
+    plist_to_xml_free(bytes);
     plist_free(root);
     return changed;
 }
