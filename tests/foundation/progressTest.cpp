@@ -1,0 +1,72 @@
+#include "core/store.h"
+#include "foundation/records.h"
+#include "support/gameHost.h"
+
+#include <gmock/gmock.h>
+
+using namespace engine;
+
+TEST(Progress, IsReadBackAfterARestart)
+{
+    const support::TemporaryFolder save;
+    const support::GameOptions options{.host = {.saveFolder = save.path()}};
+    ASSERT_TRUE(support::inOwnProcess([&] {
+        support::GameHost game(options);
+        EXPECT_EQ(store().getInt("MyPoint", -1), 0);
+        EXPECT_EQ(store().getInt("Bolvane_Locker"), 1);
+        store().setInt("Bolvane_Locker", 3);
+        commonData().setPoint(12'345'678);
+        commonData().openPlayerHandbook(0);
+        commonData().openEnemyHandbook(155);
+        commonData().openEnemyHandbook(-1);
+        commonData().openPlayerHandbook(100);
+        commonData().saveEnemyHandbook();
+        commonData().openEnemyHandbook(7);
+    }));
+
+    support::GameHost game(options);
+    const CommonData& data = commonData();
+    EXPECT_EQ(store().getInt("Bolvane_Locker"), 3);
+    EXPECT_EQ(data.getPoint(), 9'999'999);
+    EXPECT_TRUE(data.isPlayerHandbookOpen(0) && data.isEnemyHandbookOpen(155));
+    EXPECT_FALSE(data.isPlayerHandbookOpen(99) || data.isEnemyHandbookOpen(0)) << "opened out of range";
+    EXPECT_FALSE(data.isEnemyHandbookOpen(7)) << "opened after the last save";
+    EXPECT_TRUE(store().getBool("P001_New") && store().getBool("E156_New") &&
+                store().getBool("hasNewHandbook"));
+
+    store().setBool("hasNewHandbook", false);
+    commonData().openPlayerHandbook(0);
+    commonData().saveEnemyHandbook();
+    EXPECT_FALSE(store().getBool("hasNewHandbook"));
+}
+
+TEST(Progress, SavedValuesOutOfRangeAreLimitedAndLeftAsTheyAre)
+{
+    support::HeadlessHost host;
+    store().setInt("MyPoint", -50);
+    store().setInt("Varno_Locker", 99);
+    store().setBlob("EnemyUnlockData", std::vector<std::uint8_t>(1000, 1));
+
+    EXPECT_EQ(commonData().getPoint(), 0);
+    EXPECT_EQ(savedCarLevel("Varno"), 5);
+    EXPECT_TRUE(commonData().isEnemyHandbookOpen(155));
+    EXPECT_TRUE(host.log.contains("MyPoint") && host.log.contains("Varno_Locker"));
+    EXPECT_EQ(store().getInt("MyPoint"), -50);
+}
+
+TEST(Progress, AchievementsAreAllSentButListedOnce)
+{
+    support::GameHost game;
+    store().setString("Local_Achieve", "A;B;");
+    for (const char* id : {"B", "C", "C", ""})
+        commonData().addAchieve(id);
+    commonData().saveAllAchieve();
+    commonData().saveAllAchieve();
+    EXPECT_EQ(store().getString("Local_Achieve"), "A;B;C;");
+    EXPECT_EQ(game.log.count("Achievement unlocked"), 2);
+
+    for (int i = 0; i < 40; ++i)
+        commonData().addAchieve(std::to_string(i));
+    commonData().saveAllAchieve();
+    EXPECT_THAT(store().getString("Local_Achieve"), testing::EndsWith(";30;31;"));
+}
