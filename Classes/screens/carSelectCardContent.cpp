@@ -220,22 +220,22 @@ void CarSelectLayer::showLevelMarkers(int car, int shownLevel)
 
     for (int level = 1; level <= count; ++level) {
         const bool owned = level <= card.savedLevel;
-        const Vec2 corner = start + Vec2{gap + pitch * static_cast<float>(level - 1), 0};
         Sprite* marker =
             level == shownLevel
                 ? pictureSprite(localised("charaAndScene/select%s.png"))
                 : frameSprite(CommonFuncs::getSettingString(owned ? "Car_Updated" : "Car_Not_Updated"));
         stretchTo(*marker, size);
         marker->setAnchor(anchors::topLeft);
-        marker->setPosition(corner);
+        marker->setPosition(start + Vec2{gap + pitch * static_cast<float>(level - 1), 0});
         card.levelRow->addChild(marker);
         if (!owned || level == shownLevel)
             continue;
 
+        const Size picture = marker->contentSize();
         Label* label = makeLabel(fmt::format("Lv.{}", level), size.height - 8, anchors::top,
-                                 corner + Vec2{size.width / 2, -4});
+                                 {picture.width / 2, picture.height - 4});
         label->setTextColour(colours::black);
-        card.levelRow->addChild(label);
+        marker->addChild(label);
         onPress(*marker, State::Cards, [this, car, level] {
             playMoveSound();
             setCarInfo(car, level, false);

@@ -13,8 +13,8 @@ using namespace engine;
 
 namespace {
 
-/// How many levels may still be missing from a collection that counts as complete.
-constexpr int levelsForgiven = 4;
+/// One of the cars has a single level, so even a complete collection is this many short.
+constexpr int levelsNotForSale = highestCarLevel - 1;
 
 } // namespace
 
@@ -73,7 +73,7 @@ void CarSelectLayer::payForNextLevel()
     int levelsMissing = 0;
     for (const Card& card : cards)
         levelsMissing += highestCarLevel - card.savedLevel;
-    if (levelsMissing <= levelsForgiven) {
+    if (levelsMissing <= levelsNotForSale) {
         commonData().addAchieve(configuration::achievements::carCollection);
         commonData().saveAllAchieve();
     }

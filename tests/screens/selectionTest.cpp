@@ -160,23 +160,21 @@ TEST(Selection, AnUnlockIsRefusedOrCancelledForFreeAndPaidForAfterItsConversatio
     EXPECT_THAT(game.log.problems(), IsEmpty());
 }
 
-TEST(Selection, UpgradesEndWithTheLastLevelAndEarnTheCollectionFourLevelsShortOfAll)
+TEST(Selection, UpgradesEndWithEachCarsLastLevelAndTheLastOfAllEarnsTheCollection)
 {
-    Selection game({1, 5, 5, 5, 5, 5, 3}, 250,
-                   {price("Bolvane", 2, 100),
-                    price("Bolvane", 3, 200),
-                    {"Car_Data_Bolvane_Lv3", "Has_Next", 0.0},
-                    {"Car_Data_Bolvane_Lv2", "HP", 777.0}});
+    Selection game(
+        {3, 5, 5, 1, 5, 5, 5}, 250,
+        {price("Bolvane", 4, 100), price("Bolvane", 5, 200), {"Car_Data_Bolvane_Lv4", "HP", 777.0}});
     game.enter();
     game.tapText("100P");
     EXPECT_EQ(answerBox(game), text("Update_Selected_Car", 100));
-    EXPECT_EQ(store().getInt("Bolvane_Locker"), 2);
-    EXPECT_THAT(textsInSight(), IsSupersetOf({"777", "150", "Lv.1"}));
+    EXPECT_EQ(store().getInt("Bolvane_Locker"), 4);
+    EXPECT_THAT(textsInSight(), IsSupersetOf({"777", "150", "Lv.3"}));
     EXPECT_EQ(store().getString("Local_Achieve"), "");
 
     game.tapText("200P");
     EXPECT_EQ(answerBox(game), text("Update_Selected_Car_Failed", 200));
-    EXPECT_EQ(store().getInt("Bolvane_Locker"), 2);
+    EXPECT_EQ(store().getInt("Bolvane_Locker"), 4);
 
     commonData().setPoint(205);
     game.tapText("200P");
@@ -184,9 +182,12 @@ TEST(Selection, UpgradesEndWithTheLastLevelAndEarnTheCollectionFourLevelsShortOf
     EXPECT_EQ(store().getInt("MyPoint"), 5);
     EXPECT_TRUE(gpg::localService().isUnlocked(configuration::achievements::carCollection));
 
+    EXPECT_THAT(textsInSight(), Contains("-"));
+
+    game.turnPage(3);
     game.tapText("-");
     EXPECT_EQ(answerBox(game), text("Updated_Car_Select"));
-    EXPECT_EQ(store().getInt("Bolvane_Locker"), 3);
+    EXPECT_EQ(store().getInt("Pelko_Locker"), 1);
 }
 
 TEST(Selection, TheArrowsWrapAtTheEndOfTheFirstGroupWithALockedDriver)

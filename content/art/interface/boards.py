@@ -4,7 +4,7 @@ from art.brushes import clipped, flat, inked, line, mirrored, place, solid, tube
 from art.canvas import Picture, centred
 from art.interface import icons
 from art.interface.backdrops import sunburst
-from art.interface.kit import MARGIN, board, chequers, key
+from art.interface.kit import MARGIN, board, chequers, key, screw
 from art.palette import CREAM, INK, NAVY, ORANGE, PAPER, RED, SKY, STEEL, WHITE, YELLOW
 from art.shapes import box, circle, polar, polygon
 
@@ -27,8 +27,8 @@ def _turntable(width, height):
         height,
         chequers(0, 0, width // 60 + 1, height // 60 + 1, 60, NAVY.base, NAVY.light),
         solid(circle(0, 0, radius), STEEL, depth=5),
-        inked(circle(0, 0, radius - 30), SKY.light, 4),
-        sunburst(radius - 30, PAPER, 0.9),
+        inked(circle(0, 0, radius - 30), SKY.shade, 4),
+        sunburst(radius - 30, SKY.base, 0.7),
         *lamps,
     )
     return centred(width, height, floor)
@@ -61,8 +61,17 @@ def _list_frame():
 def _result_board():
     """Five striped rows and the total's bar, at the pitch of the layout's rows."""
     stripes = [flat(box(0, -280 + 108 * row, 1160, 96, 24), NAVY.base) for row in (0, 2, 4)]
-    total = solid(box(0, 290, 1160, 116, 30), RED, depth=6)
+    bar = box(0, 290, 1150, 112, 30)
+    total = flat(bar, INK) + tube(bar, YELLOW.base, 8, outline=5)
     return centred(1300, 840, board(1300, 840, *stripes, total))
+
+
+def _medal():
+    """Lies over the result's disc, which has the colour of the driver's car."""
+    rim = circle(0, 0, 360)
+    rays = clipped(rim, sunburst(520, PAPER, 0.4))
+    screws = [screw(*polar(360, angle), radius=9) for angle in range(15, 360, 30)]
+    return centred(780, 780, rays, tube(rim, CREAM.base, 30), *screws)
 
 
 def _point_plinth():
@@ -88,9 +97,10 @@ def outputs():
     yield Picture("backgrounds/handbook_stand.png", _turntable(660, 780))
     yield Picture("backgrounds/text_background.png", _property_board())
     yield Picture("backgrounds/handbook_page.png", centred(1280, 780, board(1280, 780)))
-    yield Picture("backgrounds/message_board.png", _crested_board(1300, 570, icons.magnet()))
+    yield Picture("backgrounds/message_board.png", _crested_board(1300, 490, icons.magnet()))
     yield Picture("backgrounds/pause_board.png", _crested_board(940, 940, icons.pause()))
     yield Picture("backgrounds/result_board.png", _result_board())
+    yield Picture("backgrounds/result_medal.png", _medal())
     yield Picture("backgrounds/point_border.png", _point_plinth())
     yield Picture("backgrounds/speech_bubble.png", _speech_bubble())
     yield Picture("backgrounds/speech_tail.png", _speech_tail())
