@@ -1,5 +1,6 @@
 #include "core/store.h"
 #include "foundation/records.h"
+#include "gameService/localService.h"
 #include "support/gameHost.h"
 
 #include <gmock/gmock.h>
@@ -57,6 +58,7 @@ TEST(Progress, SavedValuesOutOfRangeAreLimitedAndLeftAsTheyAre)
 TEST(Progress, AchievementsAreAllSentButListedOnce)
 {
     support::GameHost game;
+    gpg::localService().waitUntilIdle();
     store().setString("Local_Achieve", "A;B;");
     for (const char* id : {"B", "C", "C", ""})
         commonData().addAchieve(id);
