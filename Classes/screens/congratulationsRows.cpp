@@ -63,7 +63,7 @@ void CongratulationsLayer::addRows(const _LevelCompleteData& result, const Score
          points(score.distancePoints)},
         {"Text2", text("Destory_Unit"), std::to_string(result.destroyedCars), points(score.crashPoints)},
         {"Text3", text("Get_Items"), std::to_string(result.items), points(score.itemPoints)},
-        {"Text4", text("Penalty"), std::nullopt, "-" + points(result.penalty)},
+        {"Text4", text("Penalty"), std::nullopt, fmt::format("-{}", points(result.penalty))},
         {"Text5", text("Special_Bonus"), std::nullopt, points(result.bonus)},
         {"Text6", fmt::format("X{:.2f}", score.factor), std::nullopt, points(score.total), true},
     }};

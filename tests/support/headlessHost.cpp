@@ -214,3 +214,10 @@ std::vector<std::string> shownTexts()
 }
 
 } // namespace support
+
+/// The sanitizer guesses the bounds of a loaded library's thread-local storage from its address, and the leak
+/// check crashes when the guess is wrong, as it is now and then for the graphics driver.
+extern "C" const char* __asan_default_options() // NOLINT(bugprone-reserved-identifier)
+{
+    return "intercept_tls_get_addr=0";
+}
