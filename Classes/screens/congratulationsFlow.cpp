@@ -91,6 +91,8 @@ void CongratulationsLayer::explodeAtTotal()
     explosion->settings.life = effectTime();
     explosion->settings.removeWhenFinished = true;
     explosion->settings.totalParticles = 350;
+    explosion->settings.speed = 420;
+    explosion->settings.speedVariance = 320;
     explosion->settings.startColour = {1, 1, 1, 1};
     explosion->setScale(CommonFuncs::getSettingNumber("Exp_Scale"));
     explosion->setPosition(worldCentre(*totalLabel_));
