@@ -23,12 +23,22 @@ constexpr int backgroundTag = 2;
 constexpr int veilZOrder = 3;
 constexpr int panelZOrder = 10;
 
+/// An enemy's torch is drawn after the rest of the scene, to shine through the night. The sheet covers that
+/// too.
+void drawLast(Node& node)
+{
+    constexpr float afterTorches = 10;
+    node.setGlobalZOrder(afterTorches);
+    for (const Ref<Node>& child : node.children())
+        drawLast(*child);
+}
+
 bool isMuted()
 {
     return audio().musicVolume() == 0;
 }
 
-/// The button shows what pressing it would do.
+/// The pictures are named after what pressing the button does.
 void showSoundChoice(Sprite& button)
 {
     button.setPicture(isMuted() ? "imgs/pause_sound_on.png" : "imgs/pause_sound_off.png");
@@ -64,6 +74,7 @@ void OptionSheet::init()
 
     veil = makeLoadingVeil(veilZOrder);
     addChild(veil);
+    drawLast(*this);
     setVisible(false);
 }
 

@@ -102,6 +102,19 @@ TEST_F(PauseSheet, ComesBackWhenTheGameIsLeftDuringItsClosingSlide)
     EXPECT_FALSE(isBannerUp());
 }
 
+TEST_F(PauseSheet, CoversAnEnemysTorch)
+{
+    start();
+    car().setPosition({700, 200});
+    Sprite& enemy = put("Cinder", middle);
+    host->run(0.5F);
+    open();
+    const Vec2 torch = enemy.children().front()->toWorld({});
+    const Colour withTorch = host->pixel(torch);
+    enemy.setVisible(false);
+    EXPECT_EQ(host->pixel(torch), withTorch);
+}
+
 TEST_F(PauseSheet, RestartsTheRaceAfresh)
 {
     start();
