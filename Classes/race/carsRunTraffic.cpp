@@ -34,7 +34,7 @@ Sprite* makeWarningSign(float width, float blinkTime, bool fromBehind)
         act::sequence(act::tintTo(blinkTime / 2, {255, 0, 0}), act::tintTo(blinkTime / 2, {155, 0, 155}))));
     sign->addChild(mark);
 
-    // The sign points at where the car comes from; turned twice, the mark stays upright.
+    // The sign points the way the car will go; turned twice, the mark stays upright.
     if (fromBehind) {
         sign->setRotation(facingDown);
         mark->setRotation(facingDown);
