@@ -52,13 +52,13 @@ TEST(Lifecycle, TheBackgroundStopsTheGameAndOnlyARaceComesBackPaused)
     const CarsRun& race = game.await<CarsRun>();
     game.activity.enterForeground();
     game.step();
-    EXPECT_FALSE(race.isPauseSheetUp());
+    EXPECT_FALSE(race.parts.isOptionOpen());
 
     game.activity.enterBackground();
     EXPECT_FALSE(stage().isAnimating());
     game.activity.enterForeground();
     game.step();
-    EXPECT_TRUE(race.isPauseSheetUp());
+    EXPECT_TRUE(race.parts.isOptionOpen());
 }
 
 TEST(Lifecycle, TheWindowsFocusTakesTheGameToTheBackgroundAndBack)
