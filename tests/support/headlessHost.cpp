@@ -9,13 +9,6 @@
 
 #include <fstream>
 
-/// Keeps the graphics driver loaded to the end. Once it is gone, the leak checker takes its globals for
-/// leaks.
-extern "C" int dlclose(void*) noexcept
-{
-    return 0;
-}
-
 namespace support {
 
 using namespace engine;
@@ -214,10 +207,3 @@ std::vector<std::string> shownTexts()
 }
 
 } // namespace support
-
-/// The sanitizer guesses the bounds of a loaded library's thread-local storage from its address, and the leak
-/// check crashes when the guess is wrong, as it is now and then for the graphics driver.
-extern "C" const char* __asan_default_options() // NOLINT(bugprone-reserved-identifier)
-{
-    return "intercept_tls_get_addr=0";
-}
