@@ -112,6 +112,7 @@ void CarHandbook::addBlock(const HandbookEntry& entry, const Rect& block, Colour
     const float margin = CommonFuncs::getSettingNumber("Name_Gap");
     Label* label = makeLabel(fmt::format("{}:{}", entry.code(), name), fontSize, anchors::topLeft,
                              {block.left() + margin, block.centre().y + fontSize / 2});
+    label->setLineHeight(fontSize);
     label->setOutline(colours::black, CommonFuncs::getSettingInt("Name_Border"));
     squeezeToWidth(*label, block.size.width - 2 * margin);
     list_->content().addChild(label);

@@ -64,14 +64,14 @@ TEST(Handbook, BadgesStayUntilTheListHasShownThem)
         EXPECT_EQ(spritesOf("imgs/NEW1.png").size(), 1U);
     }
 
-    game.tap(layoutNode("option"));
+    game.tap(nodeNamed("option"));
     EXPECT_EQ(spritesOf("imgs/NEW.png").size(), 2U);
     for (const char* key : {"P001_New", "E003_New", "hasNewHandbook"})
         EXPECT_FALSE(store().getBool(key, true)) << key;
 
     game.tap(returnButton());
     EXPECT_THAT(spritesOf("imgs/NEW1.png"), IsEmpty());
-    game.tap(layoutNode("option"));
+    game.tap(nodeNamed("option"));
     EXPECT_THAT(spritesOf("imgs/NEW.png"), IsEmpty());
 }
 
@@ -111,17 +111,19 @@ TEST(Handbook, OpensOnlyAnOpenEntryThatIsTappedInsideTheWindow)
 
 TEST(Handbook, EveryPageHasItsTextsAndItsPicture)
 {
-    GameHost game;
+    GameHost game({.host = {.width = 160, .height = 90}});
     CommonFuncs::setSceneName("Car_Handbook");
     for (const HandbookEntry& entry : HandbookEntry::all()) {
         if (!entry.isListed())
             continue;
         SCOPED_TRACE(entry.code());
         game.show(CarHandbookContent::createScene(entry.isPlayer, entry.number));
-        const Node& stand = layoutNode("charactor_background");
-        const Node& picture = *stand.parent()->children().back();
+        const Node& stand = nodeNamed("charactor_background");
+        Node& picture = *stand.parent()->children().back();
         EXPECT_EQ(picture.position(), stand.position());
-        EXPECT_GT(picture.scaledSize().width, 0);
+        const Image withPicture = game.picture();
+        picture.setVisible(false);
+        EXPECT_FALSE(game.picture().pixels == withPicture.pixels) << "the picture cannot be seen";
         ASSERT_THAT(game.log.problems(), IsEmpty());
     }
 }

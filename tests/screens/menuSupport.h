@@ -1,5 +1,6 @@
 #pragma once
 
+#include "boxes.h"
 #include "foundation/commonFuncs.h"
 #include "foundation/designSpace.h"
 #include "render/textureCache.h"
@@ -31,11 +32,6 @@ T& theOnly(const std::vector<T*>& nodes, std::string_view what)
     if (nodes.size() != 1)
         throw std::runtime_error(fmt::format("found \"{}\" {} times", what, nodes.size()));
     return *nodes.front();
-}
-
-inline engine::Node& layoutNode(std::string_view name)
-{
-    return theOnly(allInScene<engine::Node>([name](auto& node) { return node.name() == name; }), name);
 }
 
 inline engine::Label& labelStarting(std::string_view text)

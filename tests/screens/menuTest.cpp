@@ -63,9 +63,9 @@ TEST_F(Menus, LinksOpenTheirPagesAndLeaveTheScreenAsItIs)
     EXPECT_FALSE(store().getBool("notFirstInGame"));
 
     game.show(CarStaff::createScene());
-    game.tap(layoutNode("Sonavee"));
+    game.tap(nodeNamed("Sonavee"));
     game.tap(designCentre);
-    game.tap(layoutNode("Vintrel"));
+    game.tap(nodeNamed("Vintrel"));
     EXPECT_THAT(opened, ElementsAre(configuration::makerPage, configuration::musicPage,
                                     configuration::musicPage, configuration::makerPage));
 }
@@ -73,17 +73,17 @@ TEST_F(Menus, LinksOpenTheirPagesAndLeaveTheScreenAsItIs)
 TEST_F(Menus, EachSideScreenOpensAndReturnsWithTheMusicUnbroken)
 {
     game.show(CarMenuLayer::createScene());
-    EXPECT_EQ(&spriteOf("backgrounds/game_start_jp.png"), &layoutNode("start"));
+    EXPECT_EQ(&spriteOf("backgrounds/game_start_jp.png"), &nodeNamed("start"));
 
-    game.tap(layoutNode("option"));
+    game.tap(nodeNamed("option"));
     ASSERT_TRUE(findInScene<CarHandbook>());
     game.tap(returnButton());
-    game.tap(layoutNode("ranking"));
+    game.tap(nodeNamed("ranking"));
     ASSERT_TRUE(findInScene<CarsRank>());
     game.tap(returnButton());
-    game.tap(layoutNode("staff"));
+    game.tap(nodeNamed("staff"));
     ASSERT_TRUE(findInScene<CarStaff>());
-    game.tap(layoutNode("Back"));
+    game.tap(nodeNamed("Back"));
 
     EXPECT_TRUE(findInScene<CarMenuLayer>());
     EXPECT_EQ(game.log.count("play music"), 1);
@@ -93,8 +93,8 @@ TEST_F(Menus, EachSideScreenOpensAndReturnsWithTheMusicUnbroken)
 TEST_F(Menus, StartLeadsToTheSelectionWhateverIsTouchedMeanwhile)
 {
     game.show(CarMenuLayer::createScene());
-    game.tap(layoutNode("start"));
-    game.tap(layoutNode("staff"));
+    game.tap(nodeNamed("start"));
+    game.tap(nodeNamed("staff"));
     EXPECT_FALSE(findInScene<CarStaff>());
     game.await<CarSelectLayer>();
 }
@@ -103,6 +103,6 @@ TEST_F(Menus, TheLessonButtonStartsTheFirstLesson)
 {
     commonData().lessonNumber = 2;
     game.show(CarMenuLayer::createScene());
-    game.tap(layoutNode("lesson"));
+    game.tap(nodeNamed("lesson"));
     expectFirstLessonFromMenu();
 }

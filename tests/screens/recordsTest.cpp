@@ -103,7 +103,7 @@ TEST_F(Records, OpenTheServicesTwoListsAndStay)
     const std::vector<std::string> before = shownTexts();
     std::vector<std::vector<std::string>> lists;
     for (const char* button : {"achievement", "rank"}) {
-        game->tap(layoutNode(button));
+        game->tap(nodeNamed(button));
         game->run(0.5F);
         lists.push_back(shownTexts());
         EXPECT_GT(lists.back().size(), before.size()) << button;

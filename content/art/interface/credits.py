@@ -32,8 +32,8 @@ def _section(top, heading, rows):
     ]
     for row, (job, names) in enumerate(rows):
         y = top + 100 + row * _ROW_PITCH
-        text.append(lettering(job, -190, y, 36, SKY.base, outline=0, anchor="end"))
-        text.append(lettering(names, -155, y, 38, PAPER, outline=0, anchor="start"))
+        text.append(lettering(job, -215, y, 36, SKY.base, outline=0, anchor="end"))
+        text.append(lettering(names, -180, y, 38, PAPER, outline=0, anchor="start"))
     return "".join(text)
 
 
@@ -46,7 +46,7 @@ def _credits():
         *(place(x, 0, wallpaper_strip()) for x in range(0, SCREEN_WIDTH, STRIP_WIDTH)),
         place(440, 350, logo(), scale=0.56),
         lettering("Made by", 440, 555, 40, YELLOW.base),
-        lettering("the Lodestone Rally developers", 440, 620, 46),
+        lettering("the Lodestone Rally developers", 440, 620, 42),
         lettering("The maker's page", 440, 750, 38, YELLOW.base),
         lettering("The music's page", 440, 980, 38, YELLOW.base),
         place(1490, SCREEN_HEIGHT / 2, board(1300, 1120, thanks)),
