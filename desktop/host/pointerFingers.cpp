@@ -50,7 +50,7 @@ void PointerFingers::handle(const SDL_Event& event)
         break;
     case SDL_MOUSEMOTION:
         if (event.motion.which != SDL_TOUCH_MOUSEID)
-            stage().touchMoved(mouseAt(event.motion.x, event.motion.y));
+            move(mouseAt(event.motion.x, event.motion.y));
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
@@ -58,7 +58,7 @@ void PointerFingers::handle(const SDL_Event& event)
         if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT)
             break;
         if (event.type == SDL_MOUSEBUTTONDOWN)
-            stage().touchBegan(mouseAt(event.button.x, event.button.y));
+            press(mouseAt(event.button.x, event.button.y));
         else
             stage().touchEnded(mouseAt(event.button.x, event.button.y));
     }
@@ -75,13 +75,29 @@ void PointerFingers::handleFinger(const SDL_TouchFingerEvent& event)
 
     const Touch touch{finger->second, toDesignSpace({event.x, event.y})};
     if (event.type == SDL_FINGERDOWN) {
-        stage().touchBegan(touch);
+        press(touch);
     } else if (event.type == SDL_FINGERMOTION) {
-        stage().touchMoved(touch);
+        move(touch);
     } else {
         ids_.erase(finger);
         stage().touchEnded(touch);
     }
+}
+
+void PointerFingers::press(const Touch& touch)
+{
+    restingAt_[touch.id] = touch.location;
+    stage().touchBegan(touch);
+}
+
+void PointerFingers::move(const Touch& touch)
+{
+    constexpr float slip = 10;
+    const auto rest = restingAt_.find(touch.id);
+    if (rest != restingAt_.end() && (touch.location - rest->second).length() < slip)
+        return;
+    restingAt_.erase(touch.id);
+    stage().touchMoved(touch);
 }
 
 int PointerFingers::freeId() const

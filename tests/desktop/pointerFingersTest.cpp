@@ -46,6 +46,7 @@ TEST(PointerFingers, EachRealFingerAndTheMouseIsOneTouchInTheDesignSpace)
              button(SDL_MOUSEBUTTONDOWN, 320, 0, SDL_TOUCH_MOUSEID),
              finger(SDL_FINGERDOWN, sameInTheLowBits, 0.75F, 1),
              button(SDL_MOUSEBUTTONDOWN, 640, 360),
+             motion(642, 361), // a slip, not a move
              finger(SDL_FINGERDOWN, 0, 0.5F, 0.5F, SDL_MOUSE_TOUCHID),
              finger(SDL_FINGERMOTION, 7, 0, 0.5F),
              motion(0, 360, SDL_TOUCH_MOUSEID),
