@@ -67,9 +67,11 @@ Matrix hueMatrix(float angle)
     constexpr float xs = 1 / 1.4142135F;
     constexpr float ys = -1 / 1.7320508F;
     constexpr auto yc = static_cast<float>(1.4142135623730951 / 1.7320508);
+    const auto zs = static_cast<float>(std::sin(static_cast<double>(angle)));
+    const auto zc = static_cast<float>(std::cos(static_cast<double>(angle)));
     Matrix matrix = xRotateMat(xs, xs);
-    for (const Matrix& turn : {yRotateMat(ys, yc), zRotateMat(std::sin(angle), std::cos(angle)),
-                               yRotateMat(-ys, yc), xRotateMat(-xs, xs)})
+    for (const Matrix& turn :
+         {yRotateMat(ys, yc), zRotateMat(zs, zc), yRotateMat(-ys, yc), xRotateMat(-xs, xs)})
         matrix = matrixMult(turn, matrix);
     return matrix;
 }
