@@ -1,0 +1,150 @@
+#include "bareDrawing.h"
+
+#include <GLES2/gl2.h>
+
+#include <cstdint>
+#include <stdexcept>
+
+namespace bench {
+namespace {
+
+constexpr const char* vertexShader = R"(
+attribute vec2 position;
+attribute vec2 corner;
+varying vec2 shared;
+void main() {
+    shared = corner;
+    gl_Position = vec4(position, 0.0, 1.0);
+}
+)";
+
+constexpr const char* fragmentShader = R"(
+precision mediump float;
+varying vec2 shared;
+uniform sampler2D picture;
+void main() {
+    gl_FragColor = texture2D(picture, shared);
+}
+)";
+
+constexpr int floatsPerVertex = 4;
+constexpr std::size_t mostQuads = 0x10000 / 4;
+
+unsigned compile(GLenum kind, const char* source)
+{
+    const GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint compiled = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    if (!compiled)
+        throw std::runtime_error("a bare shader does not compile");
+    return shader;
+}
+
+} // namespace
+
+BareDrawing::BareDrawing()
+{
+    program_ = glCreateProgram();
+    const GLuint vertex = compile(GL_VERTEX_SHADER, vertexShader);
+    const GLuint fragment = compile(GL_FRAGMENT_SHADER, fragmentShader);
+    glAttachShader(program_, vertex);
+    glAttachShader(program_, fragment);
+    glBindAttribLocation(program_, 0, "position");
+    glBindAttribLocation(program_, 1, "corner");
+    glLinkProgram(program_);
+    glDeleteShader(vertex);
+    glDeleteShader(fragment);
+
+    std::vector<std::uint16_t> order;
+    for (std::size_t quad = 0; quad < mostQuads; ++quad) {
+        const auto first = static_cast<std::uint16_t>(quad * 4);
+        for (const int corner : {0, 1, 2, 2, 1, 3})
+            order.push_back(static_cast<std::uint16_t>(first + corner));
+    }
+    glGenBuffers(1, &buffer_);
+    glGenBuffers(1, &indices_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(order.size() * sizeof(std::uint16_t)),
+                 order.data(), GL_STATIC_DRAW);
+}
+
+BareDrawing::~BareDrawing()
+{
+    glDeleteBuffers(1, &buffer_);
+    glDeleteBuffers(1, &indices_);
+    glDeleteProgram(program_);
+}
+
+void BareDrawing::setTarget(int width, int height)
+{
+    width_ = width;
+    height_ = height;
+}
+
+void BareDrawing::drawFrame(std::span<const Quad> quads)
+{
+    if (quads.size() > mostQuads)
+        throw std::length_error("too many bare quads for one call");
+    vertices_.clear();
+    const float toClipX = 2.0F / static_cast<float>(width_);
+    const float toClipY = 2.0F / static_cast<float>(height_);
+    for (const Quad& quad : quads) {
+        const float left = quad.area.origin.x * toClipX - 1;
+        const float bottom = quad.area.origin.y * toClipY - 1;
+        const float right = left + quad.area.size.width * toClipX;
+        const float top = bottom + quad.area.size.height * toClipY;
+        vertices_.insert(vertices_.end(),
+                         {left, bottom, 0, 1, right, bottom, 1, 1, left, top, 0, 0, right, top, 1, 0});
+    }
+
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width_, height_);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glUseProgram(program_);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(float)), vertices_.data(),
+                 GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
+    constexpr GLsizei stride = floatsPerVertex * sizeof(float);
+    glEnableVertexAttribArray(0);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(2 * sizeof(float)));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads.size() * 6), GL_UNSIGNED_SHORT, nullptr);
+}
+
+unsigned makeTexture(int width, int height)
+{
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4);
+    for (std::size_t index = 0; index < pixels.size(); index += 4) {
+        const auto shade = static_cast<std::uint8_t>(index / 4 % 251);
+        // Premultiplied, half transparent.
+        pixels[index] = static_cast<std::uint8_t>(shade / 2);
+        pixels[index + 1] = 60;
+        pixels[index + 2] = 90;
+        pixels[index + 3] = 128;
+    }
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return texture;
+}
+
+void deleteTexture(unsigned texture)
+{
+    glDeleteTextures(1, &texture);
+}
+
+} // namespace bench

@@ -1,0 +1,184 @@
+// Measures the release build against the figures that the game must reach, and prints them as a table.
+// Each case runs in a process of its own. Run it through bench/measure, which builds and bakes first.
+
+#include "cases.h"
+
+#include <fmt/format.h>
+
+#include <cstring>
+#include <iostream>
+
+using namespace bench;
+
+namespace {
+
+constexpr double milli = 1e3;
+constexpr double mega = 1.0 / (1024 * 1024);
+
+struct Report {
+    int missed = 0;
+
+    void row(std::string_view what, const std::string& measured, const std::string& target, bool met)
+    {
+        missed += met ? 0 : 1;
+        fmt::print("| {} | {} | {} | {} |\n", what, measured, target, met ? "met" : "MISSED");
+    }
+};
+
+/// The case named after --only, if any, is the one that runs.
+std::string onlyCase;
+
+Lengths readLengths(int argc, char** argv)
+{
+    Lengths lengths;
+    for (int index = 1; index < argc; ++index) {
+        const std::string_view option = argv[index];
+        const char* value = index + 1 < argc ? argv[index + 1] : "";
+        if (option == "--quick") {
+            lengths = {.frames = 60, .raceMinutes = 1, .screenChanges = 12};
+        } else if (option == "--race-minutes") {
+            lengths.raceMinutes = std::stof(value);
+            ++index;
+        } else if (option == "--only") {
+            onlyCase = value;
+            ++index;
+        } else if (option == "--screen-changes") {
+            lengths.screenChanges = std::stoi(value);
+            ++index;
+        } else {
+            throw std::invalid_argument(fmt::format(
+                "unknown option {}; give --quick, --race-minutes N, --screen-changes N or --only CASE",
+                option));
+        }
+    }
+    return lengths;
+}
+
+/// A failed case is reported and gives no figures.
+Figures run(std::string_view name, const std::function<void(Figures&)>& measure)
+{
+    if (!onlyCase.empty() && name.find(onlyCase) == std::string_view::npos)
+        return {};
+    std::cerr << "measuring " << name << "...\n";
+    Figures figures = inOwnProcess(measure);
+    if (figures.empty())
+        std::cerr << "  " << name << " failed\n";
+    return figures;
+}
+
+std::string ms(double seconds)
+{
+    return fmt::format("{:.3f} ms", seconds * milli);
+}
+
+std::string mb(double bytes)
+{
+    return fmt::format("{:.1f} MB", bytes * mega);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const Lengths lengths = readLengths(argc, argv);
+
+    Figures floor = run("the floor", [&](Figures& f) { measureFloor(f, lengths); });
+    Figures sprites = run("sprites", [&](Figures& f) { measureSprites(f, lengths); });
+    Figures busiest = run("the busiest race", [&](Figures& f) { measureBusiestRace(f, lengths); });
+    Figures day = run("a race by day", [&](Figures& f) { measureRaceFrames(f, lengths, "Ostrevant"); });
+    Figures night = run("a race by night", [&](Figures& f) { measureRaceFrames(f, lengths, "Ezzelby"); });
+    Figures launch = run("the launch", [&](Figures& f) { measureLaunch(f, lengths); });
+    Figures screens = run("screen changes", [&](Figures& f) { measureScreenChanges(f, lengths); });
+    Figures longRace = run("a long race", [&](Figures& f) { measureLongRace(f, lengths); });
+
+    Report report;
+    const double floorTime = floor["floor"];
+    fmt::print("\n| figure | measured | must reach | |\n|---|---|---|---|\n");
+    fmt::print("| floor: one full-screen blended layer, bare OpenGL | {} | | |\n", ms(floorTime));
+    report.row("busiest race frame, all but rasterising: median",
+               fmt::format("{} ({} objects, up to {} bullets)", ms(busiest["busiest median"]),
+                           busiest["busiest objects"], busiest["busiest bullets"]),
+               "0.25 ms", busiest["busiest median"] <= 0.25e-3);
+    report.row("busiest race frame, all but rasterising: 99th percentile", ms(busiest["busiest p99"]), "1 ms",
+               busiest["busiest p99"] <= 1e-3);
+    report.row("whole race frame by day",
+               fmt::format("{} = {:.2f} x floor", ms(day["frame median"]), day["frame median"] / floorTime),
+               "4 x floor", day["frame median"] <= 4 * floorTime);
+    report.row(
+        "whole race frame by night",
+        fmt::format("{} = {:.2f} x floor", ms(night["frame median"]), night["frame median"] / floorTime),
+        "6 x floor", night["frame median"] <= 6 * floorTime);
+    report.row(
+        "draw calls in the busiest race frame",
+        fmt::format("{} (at most {} in any)", busiest["busiest draw calls"], busiest["most draw calls"]),
+        "40", busiest["most draw calls"] <= 40);
+
+    const double engine10k = sprites["sprites engine 10000"];
+    const double bare10k = sprites["sprites bare 10000"];
+    report.row("10,000 moving sprites",
+               fmt::format("{} against {} bare = {:.2f}", ms(engine10k), ms(bare10k), engine10k / bare10k),
+               "1.15 x bare", engine10k <= 1.15 * bare10k);
+    std::string perSprite;
+    for (const int count : {1000, 2000, 5000, 10000}) {
+        perSprite += fmt::format("{}{}: {:.2f} us", perSprite.empty() ? "" : ", ", count,
+                                 sprites["sprites engine " + std::to_string(count)] / count * 1e6);
+    }
+    const double growth = (engine10k / 10000) / (sprites["sprites engine 1000"] / 1000);
+    report.row("sprites: time per sprite from 1,000 up", fmt::format("{} ({:.2f} x)", perSprite, growth),
+               "linear (within 1.25 x)", growth <= 1.25);
+
+    report.row("launch to first frame", fmt::format("{:.3f} s", launch["launch"]), "0.35 s",
+               launch["launch"] <= 0.35);
+    std::string slowest;
+    double slowestChange = 0;
+    for (const auto& [name, seconds] : screens) {
+        if (name.starts_with("change ") && name != "change slowest" && seconds > slowestChange) {
+            slowestChange = seconds;
+            slowest = name.substr(7);
+        }
+    }
+    slowestChange = std::max(slowestChange, screens["change slowest"]);
+    report.row("any screen change, loading included",
+               fmt::format("{:.3f} s at worst ({} first time)", slowestChange, slowest), "1 s",
+               slowestChange <= 1 && !screens.empty());
+
+    const double peak = std::max({busiest["peak memory"], day["peak memory"], night["peak memory"],
+                                  screens["peak memory"], longRace["peak memory"]});
+    report.row("peak memory over the whole game", mb(peak), "200 MB", peak <= 200 / mega && peak > 0);
+
+    const double raceGrowth = longRace["long last heap"] - longRace["long first heap"];
+    report.row(
+        fmt::format("a {:.0f}-minute race ({:.0f} m)", longRace["long minutes"], longRace["long metres"]),
+        fmt::format("nodes {} -> {} (at most {}), bodies {} -> {}, heap {} -> {}, resident {} -> {}",
+                    longRace["long first nodes"], longRace["long last nodes"], longRace["long most nodes"],
+                    longRace["long first bodies"], longRace["long last bodies"],
+                    mb(longRace["long first heap"]), mb(longRace["long last heap"]),
+                    mb(longRace["long first resident"]), mb(longRace["long last resident"])),
+        "flat",
+        !longRace.empty() && std::abs(raceGrowth) < 4 / mega &&
+            longRace["long most nodes"] < 2 * longRace["long first nodes"] + 200);
+    const double changeGrowth = screens["changes last heap"] - screens["changes first heap"];
+    report.row(fmt::format("{:.0f} screen changes", screens["changes made"]),
+               fmt::format("nodes on the title {} -> {}, heap {} -> {}, resident {} -> {}",
+                           screens["changes first nodes"], screens["changes last nodes"],
+                           mb(screens["changes first heap"]), mb(screens["changes last heap"]),
+                           mb(screens["changes first resident"]), mb(screens["changes last resident"])),
+               "flat",
+               !screens.empty() && screens["changes first nodes"] == screens["changes last nodes"] &&
+                   std::abs(changeGrowth) < 4 / mega);
+
+    const bool dayWorse = day["frame worst"] >= night["frame worst"];
+    Figures& worst = dayWorse ? day : night;
+    report.row("worst frame of a race, first uses included",
+               fmt::format("{} (frame {} by {}; median {})", ms(worst["frame worst"]),
+                           worst["frame worst at"], dayWorse ? "day" : "night", ms(worst["frame median"])),
+               "no stutter (1 frame, 16.7 ms)", worst["frame worst"] <= 1.0 / 60);
+    fmt::print("\nrace loading: {:.3f} s by day, {:.3f} s by night; long race took {:.0f} s\n",
+               day["race loading"], night["race loading"], longRace["long seconds"]);
+    for (const auto& [name, seconds] : screens) {
+        if (name.starts_with("change ") && name != "change slowest")
+            fmt::print("  {}: {:.3f} s\n", name.substr(7), seconds);
+    }
+    fmt::print("{} figures missed\n", report.missed);
+    return EXIT_SUCCESS;
+}

@@ -1,0 +1,143 @@
+#include "measure.h"
+
+#include "scene/stage.h"
+
+#include <GLES2/gl2.h>
+#include <malloc.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+
+namespace bench {
+
+double secondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+double Samples::percentile(double share) const
+{
+    if (values_.empty())
+        return 0;
+    std::vector<double> sorted = values_;
+    std::sort(sorted.begin(), sorted.end());
+    const auto index = static_cast<std::size_t>(std::ceil(share * static_cast<double>(sorted.size())));
+    return sorted[std::clamp<std::size_t>(index, 1, sorted.size()) - 1];
+}
+
+Figures inOwnProcess(const std::function<void(Figures&)>& measure)
+{
+    int channel[2];
+    if (pipe(channel) != 0)
+        return {};
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        close(channel[0]);
+        Figures figures;
+        try {
+            measure(figures);
+        } catch (const std::exception& error) {
+            std::cerr << "failed: " << error.what() << '\n';
+            _exit(EXIT_FAILURE);
+        }
+        std::string lines;
+        for (const auto& [name, value] : figures)
+            lines += name + ' ' + std::to_string(value) + '\n';
+        for (std::size_t written = 0; written < lines.size();) {
+            const ssize_t step = write(channel[1], lines.data() + written, lines.size() - written);
+            if (step <= 0)
+                break;
+            written += static_cast<std::size_t>(step);
+        }
+        std::fflush(nullptr);
+        _exit(EXIT_SUCCESS);
+    }
+    close(channel[1]);
+    std::string text;
+    char buffer[4096];
+    for (ssize_t got = 0; (got = read(channel[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, static_cast<std::size_t>(got));
+    close(channel[0]);
+    int status = -1;
+    waitpid(child, &status, 0);
+    if (status != 0)
+        return {};
+
+    Figures figures;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find('\n', start);
+        const std::string line = text.substr(start, end - start);
+        const std::size_t space = line.rfind(' ');
+        figures[line.substr(0, space)] = std::stod(line.substr(space + 1));
+        start = end == std::string::npos ? text.size() : end + 1;
+    }
+    return figures;
+}
+
+double heapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd);
+}
+
+namespace {
+
+double statusLine(const std::string& name)
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(name + ":"))
+            return std::stod(line.substr(name.size() + 1)) * 1024;
+    }
+    return 0;
+}
+
+int countNodes(const engine::Node& node)
+{
+    int count = 1;
+    for (const engine::Ref<engine::Node>& child : node.children())
+        count += countNodes(*child);
+    return count;
+}
+
+} // namespace
+
+double residentNow()
+{
+    return statusLine("VmRSS");
+}
+
+double residentPeak()
+{
+    return statusLine("VmHWM");
+}
+
+void finishDrawing()
+{
+    glFinish();
+}
+
+void drawOnePixel(bool only)
+{
+    if (only) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(0, 0, 1, 1);
+    } else {
+        glDisable(GL_SCISSOR_TEST);
+    }
+}
+
+int nodesOnStage()
+{
+    const engine::Scene* scene = engine::stage().runningScene();
+    return scene ? countNodes(*scene) : 0;
+}
+
+} // namespace bench

@@ -1,0 +1,186 @@
+// Race frames: crowded, ordinary, and one long race.
+
+#include "cases.h"
+#include "physics/physicsWorld.h"
+#include "race/carsRun.h"
+#include "render/renderer.h"
+#include "scene/particleSystem.h"
+#include "support/gameHost.h"
+
+#include <thread>
+
+namespace bench {
+
+using namespace engine;
+using support::GameHost;
+
+namespace {
+
+constexpr const char* car = "Quillet";
+constexpr int carLevel = 5;
+
+CarsRun& runningRace()
+{
+    CarsRun* race = support::findInScene<CarsRun>();
+    if (!race)
+        throw std::runtime_error("no race is running");
+    return *race;
+}
+
+/// Heals the player's car, so that the race goes on. Returns false once it is over all the same.
+bool keepWhole(CarsRun& race)
+{
+    if (!race.myCar)
+        return false;
+    race.setDamage(race.myCar, -1e6F, true);
+    return true;
+}
+
+double drawnFrame(GameHost& game)
+{
+    const Clock::time_point start = Clock::now();
+    game.step();
+    stage().draw();
+    finishDrawing();
+    return secondsSince(start);
+}
+
+/// The same, but for rasterising: only one pixel is drawn, and the drawing threads are not waited for.
+double frameButRasterising(GameHost& game)
+{
+    const Clock::time_point start = Clock::now();
+    game.step();
+    stage().draw();
+    const double seconds = secondsSince(start);
+    finishDrawing();
+    return seconds;
+}
+
+int objectsOnRoad(const CarsRun& race)
+{
+    std::size_t count = race.bullets.size() + race.bananas.size() + race.items.size();
+    for (const CarsRun::NodeList& lane : race.laneCars)
+        count += lane.size();
+    count += support::findNodes(*stage().runningScene(), [](Node& node) {
+                 return dynamic_cast<ParticleSystem*>(&node) != nullptr;
+             }).size();
+    return static_cast<int>(count);
+}
+
+} // namespace
+
+void measureBusiestRace(Figures& figures, const Lengths& lengths)
+{
+    // Software drawing without threads of its own: with one pixel to fill, it then costs nearly nothing.
+    setenv("LP_NUM_THREADS", "0", 1);
+    // The night stage, with the thrower and the shooter every few dozen metres and the summoner always ready.
+    GameHost game({.settings = {{"Scene_Data_Ezzelby", "Wispel_Dist", 40.0},
+                                {"Scene_Data_Ezzelby", "Ombe_Spawn_Dist", 30.0},
+                                {"Scene_Data_Ezzelby", "Talvine_Spawn_Dist", -1.0},
+                                {"carsRun", "Lunatic_Dist", 0.0},
+                                {"carsRun", "Lunatic_Time", 8.0}},
+                   .host = {.verbose = false}});
+    game.startRace(car, carLevel, "Ezzelby");
+    CarsRun& race = runningRace();
+    drawOnePixel(true);
+
+    constexpr int warmUpFrames = 600;
+    Samples times;
+    int busiest = -1;
+    int busiestDrawCalls = 0;
+    int mostDrawCalls = 0;
+    int bullets = 0;
+    for (int frame = 0; frame < warmUpFrames + lengths.frames * 3; ++frame) {
+        if (!keepWhole(race))
+            throw std::runtime_error("the crowded race ended");
+        // The shooter stays away during a lunatic phase, so one is called only every other ten seconds.
+        constexpr int window = 600;
+        if (frame / window % 2 == 0 && !race.lunaticActive)
+            race.lunaRate = 100000;
+        const double seconds = frameButRasterising(game);
+        if (frame < warmUpFrames)
+            continue;
+        times.add(seconds);
+        const int drawCalls = stage().renderer().drawCalls();
+        mostDrawCalls = std::max(mostDrawCalls, drawCalls);
+        bullets = std::max(bullets, static_cast<int>(race.bullets.size()));
+        if (const int objects = objectsOnRoad(race); objects > busiest) {
+            busiest = objects;
+            busiestDrawCalls = drawCalls;
+        }
+    }
+    drawOnePixel(false);
+    figures["busiest median"] = times.median();
+    figures["busiest p99"] = times.percentile(0.99);
+    figures["busiest objects"] = busiest;
+    figures["busiest bullets"] = bullets;
+    figures["busiest draw calls"] = busiestDrawCalls;
+    figures["most draw calls"] = mostDrawCalls;
+    figures["peak memory"] = residentPeak();
+}
+
+void measureRaceFrames(Figures& figures, const Lengths& lengths, const std::string& stageName)
+{
+    GameHost game({.host = {.verbose = false}});
+    const Clock::time_point launched = Clock::now();
+    game.startRace(car, carLevel, stageName);
+    figures["race loading"] = secondsSince(launched);
+    CarsRun& race = runningRace();
+    Samples times;
+    int worstFrame = 0;
+    double worst = 0;
+    for (int frame = 0; frame < lengths.frames * 2 && keepWhole(race); ++frame) {
+        const double seconds = drawnFrame(game);
+        times.add(seconds);
+        if (seconds > worst) {
+            worst = seconds;
+            worstFrame = frame;
+        }
+    }
+    figures["frame median"] = times.median();
+    figures["frame p99"] = times.percentile(0.99);
+    figures["frame worst"] = worst;
+    figures["frame worst at"] = worstFrame;
+    figures["draw calls"] = stage().renderer().drawCalls();
+    figures["peak memory"] = residentPeak();
+}
+
+void measureLongRace(Figures& figures, const Lengths& lengths)
+{
+    GameHost game({.host = {.verbose = false}});
+    game.startRace(car, carLevel, "Ezzelby");
+    CarsRun& race = runningRace();
+
+    constexpr int framesAMinute = 3600;
+    constexpr int framesBetweenPictures = 30;
+    const int minutes = std::max(1, static_cast<int>(lengths.raceMinutes));
+    const Clock::time_point start = Clock::now();
+    for (int minute = 1; minute <= minutes; ++minute) {
+        for (int frame = 0; frame < framesAMinute; ++frame) {
+            if (!keepWhole(race))
+                throw std::runtime_error("the long race ended");
+            game.step();
+            if (frame % framesBetweenPictures == 0)
+                stage().draw();
+        }
+        // The first minute fills the caches; from then on nothing should grow.
+        for (const std::string at : {"first", "last"}) {
+            if (at == "first" && minute > 1)
+                continue;
+            figures["long " + at + " nodes"] = nodesOnStage();
+            figures["long " + at + " bodies"] = static_cast<double>(race.world->bodyCount());
+            figures["long " + at + " heap"] = heapInUse();
+            figures["long " + at + " resident"] = residentNow();
+        }
+        figures["long most nodes"] =
+            std::max(figures["long most nodes"], static_cast<double>(nodesOnStage()));
+        figures["long most bodies"] =
+            std::max(figures["long most bodies"], static_cast<double>(race.world->bodyCount()));
+    }
+    figures["long minutes"] = minutes;
+    figures["long metres"] = race.result.distance;
+    figures["long seconds"] = secondsSince(start);
+    figures["peak memory"] = residentPeak();
+}
+
+} // namespace bench
