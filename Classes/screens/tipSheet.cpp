@@ -28,6 +28,9 @@ constexpr float textSize = 32;
 constexpr float widestText = 450;
 constexpr float textGap = 10;
 
+/// The shade is light enough to show the screen through it, so the texts need an edge of their own.
+constexpr int textOutline = 3;
+
 /// How far the text reaches back along the pointer from its far end.
 constexpr float textOverlap = 100;
 
@@ -156,6 +159,7 @@ void TipSheet::addConfirmation()
     const float x = holeIsOnRight() ? confirmationInset.x : VisibleRect::right().x - confirmationInset.x;
     Label* label = makeLabel(CommonFuncs::getString("Common", "Tip_Complete"), confirmationSize,
                              anchors::middle, {x, confirmationInset.y});
+    label->setOutline(colours::black, textOutline);
     label->run(pulse(confirmationSwellTime, confirmationSwell, 1));
     addChild(label);
     addButton(
@@ -182,6 +186,7 @@ void TipSheet::showTipContent(const char* key)
 
     Label* text =
         makeLabel(CommonFuncs::getString("Tips", key ? key : keys_.front(), textCapacity), textSize);
+    text->setOutline(colours::black, textOutline);
     wrapWithin(*text, widestText);
     placeOnScreen(*text, pointer_ ? placeBesidePointer(*text) : holeCentre_);
     addChild(text);

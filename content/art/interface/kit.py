@@ -12,9 +12,16 @@ MARGIN = 8  # room on a canvas for the outline
 ICON_SIZE = 100  # the square that an icon fills at scale 1
 
 
+def _em(letter):
+    if unicodedata.east_asian_width(letter) in "WF":
+        return 1
+    # Bold capitals are wider than the average letter.
+    return 0.8 if letter.isupper() else 0.74
+
+
 def ems(text):
     """About how wide a caption is, in font sizes."""
-    return sum(1 if unicodedata.east_asian_width(c) in "WF" else 0.74 for c in text)
+    return sum(_em(c) for c in text)
 
 
 def caption(text, x, y, size, room, language="en"):
