@@ -91,6 +91,18 @@ int main(int argc, char** argv)
     Figures screens = run("screen changes", [&](Figures& f) { measureScreenChanges(f, lengths); });
     Figures longRace = run("a long race", [&](Figures& f) { measureLongRace(f, lengths); });
 
+    if (!onlyCase.empty()) {
+        for (const Figures* figures :
+             {&floor, &sprites, &busiest, &day, &night, &launch, &screens, &longRace}) {
+            for (const auto& [name, value] : *figures)
+                fmt::print("{}: {}\n", name, value);
+        }
+        return EXIT_SUCCESS;
+    }
+
+    // Reading a figure that a failed case lacks adds it as 0.
+    const bool longRaceRan = !longRace.empty();
+    const bool screensRan = !screens.empty();
     Report report;
     const double floorTime = floor["floor"];
     fmt::print("\n| figure | measured | must reach | |\n|---|---|---|---|\n");
@@ -140,7 +152,7 @@ int main(int argc, char** argv)
     slowestChange = std::max(slowestChange, screens["change slowest"]);
     report.row("any screen change, loading included",
                fmt::format("{:.3f} s at worst ({} first time)", slowestChange, slowest), "1 s",
-               slowestChange <= 1 && !screens.empty());
+               slowestChange <= 1 && screensRan);
 
     const double peak = std::max({busiest["peak memory"], day["peak memory"], night["peak memory"],
                                   screens["peak memory"], longRace["peak memory"]});
@@ -155,7 +167,7 @@ int main(int argc, char** argv)
                     mb(longRace["long first heap"]), mb(longRace["long last heap"]),
                     mb(longRace["long first resident"]), mb(longRace["long last resident"])),
         "flat",
-        !longRace.empty() && std::abs(raceGrowth) < 4 / mega &&
+        longRaceRan && std::abs(raceGrowth) < 4 / mega &&
             longRace["long most nodes"] < 2 * longRace["long first nodes"] + 200);
     const double changeGrowth = screens["changes last heap"] - screens["changes first heap"];
     report.row(fmt::format("{:.0f} screen changes", screens["changes made"]),
@@ -164,7 +176,7 @@ int main(int argc, char** argv)
                            mb(screens["changes first heap"]), mb(screens["changes last heap"]),
                            mb(screens["changes first resident"]), mb(screens["changes last resident"])),
                "flat",
-               !screens.empty() && screens["changes first nodes"] == screens["changes last nodes"] &&
+               screensRan && screens["changes first nodes"] == screens["changes last nodes"] &&
                    std::abs(changeGrowth) < 4 / mega);
 
     const bool dayWorse = day["frame worst"] >= night["frame worst"];

@@ -2,6 +2,7 @@
 
 #include "cases.h"
 #include "physics/physicsWorld.h"
+#include "race/carCommonData.h"
 #include "race/carsRun.h"
 #include "render/renderer.h"
 #include "scene/particleSystem.h"
@@ -27,12 +28,41 @@ CarsRun& runningRace()
     return *race;
 }
 
+/// The distance from the car to the nearest thing in a lane, above or below it.
+float roomIn(const CarsRun& race, int lane)
+{
+    float room = 1e9F;
+    for (const Ref<Node>& other : race.laneCars[static_cast<std::size_t>(lane)])
+        room = std::min(room, std::abs(other->position().y - race.myCar->position().y));
+    return room;
+}
+
+/// Moves the car to the lane with the most room whenever its own gets crowded, as a careful player would.
+void dodge(CarsRun& race)
+{
+    constexpr float enough = 700;
+    int best = 0;
+    for (int lane = 1; lane < CarsRun::laneCount; ++lane) {
+        if (roomIn(race, lane) > roomIn(race, best))
+            best = lane;
+    }
+    const Vec2 now = race.myCar->position();
+    const int current = std::clamp(
+        static_cast<int>(std::lround((now.x - CarsRun::laneX(0)) / (CarsRun::laneX(1) - CarsRun::laneX(0)))),
+        0, CarsRun::laneCount - 1);
+    if (roomIn(race, current) < enough)
+        race.myCar->setPosition({CarsRun::laneX(best), now.y});
+}
+
 /// Heals the player's car, so that the race goes on. Returns false once it is over all the same.
 bool keepWhole(CarsRun& race)
 {
     if (!race.myCar)
         return false;
-    race.setDamage(race.myCar, -1e6F, true);
+    dodge(race);
+    // No single blow can wreck it.
+    CarsRun::CarCommonData::of(*race.myCar)->maxHp = 1e9F;
+    race.setDamage(race.myCar, -1e9F, true);
     return true;
 }
 
@@ -160,8 +190,11 @@ void measureLongRace(Figures& figures, const Lengths& lengths)
             if (!keepWhole(race))
                 throw std::runtime_error("the long race ended");
             game.step();
-            if (frame % framesBetweenPictures == 0)
+            // A picture is finished, as presenting it would.
+            if (frame % framesBetweenPictures == 0) {
                 stage().draw();
+                finishDrawing();
+            }
         }
         // The first minute fills the caches; from then on nothing should grow.
         for (const std::string at : {"first", "last"}) {

@@ -34,6 +34,9 @@ struct Change {
     std::string name;
     std::function<void()> start;
     std::function<bool()> arrived;
+
+    /// A pause that the game makes on purpose before it changes, which is not counted.
+    std::function<float()> designedPause = [] { return 0.0F; };
 };
 
 template <class Layer>
@@ -70,7 +73,12 @@ std::vector<Change> tour()
         plainChange<CarMenuLayer>("menu", CarMenuLayer::createScene),
         {"selection", [] { handOverToSelection(*stage().runningScene()); }, shows<CarSelectLayer>},
         {"race", startRace, [] { return commonData().raceRunning && shows<CarsRun>(); }},
-        {"result", endRace, shows<CongratulationsLayer>},
+        {"result", endRace, shows<CongratulationsLayer>,
+         [] {
+             // The wreck is shown for a while first.
+             CommonFuncs::setSceneName("carsRun");
+             return CommonFuncs::getSettingNumber("Game_Over_Time");
+         }},
         {"selection again", [] { handOverToSelection(*stage().runningScene()); }, shows<CarSelectLayer>},
         plainChange<CarHandbook>("handbook", CarHandbook::createScene),
         plainChange<CarsRank>("records", CarsRank::createScene),
@@ -91,6 +99,7 @@ std::vector<Change> tour()
 /// Frames at 60 a second, as a device shows them, until the change has arrived. Returns the seconds it took.
 double change(GameHost& game, const Change& next)
 {
+    const float pause = next.designedPause();
     const Clock::time_point start = Clock::now();
     next.start();
     constexpr int mostFrames = 60 * 20;
@@ -100,7 +109,7 @@ double change(GameHost& game, const Change& next)
         stage().draw();
         finishDrawing();
         if (next.arrived())
-            return secondsSince(start);
+            return secondsSince(start) - pause;
         std::this_thread::sleep_until(frameStart + std::chrono::microseconds(16667));
     }
     throw std::runtime_error("never reached the " + next.name);
