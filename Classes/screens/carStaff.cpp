@@ -1,5 +1,6 @@
 #include "screens/carStaff.h"
 
+#include "foundation/widgets.h"
 #include "online/configuration.h"
 #include "online/webController.h"
 #include "scene/layout.h"
@@ -20,6 +21,7 @@ CarStaff* CarStaff::create()
 void CarStaff::init()
 {
     Layout* layout = Layout::load("Staff.csb");
+    layout->sprite("credits").setPicture(localised("backgrounds/credits%s.jpg"));
     addChild(layout);
     addTouchArea(layout->child("Vintrel"), [] { webController::openUrl(configuration::makerPage); });
     addTouchArea(layout->child("Sonavee"), [] { webController::openUrl(configuration::musicPage); });

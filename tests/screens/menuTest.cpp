@@ -63,6 +63,7 @@ TEST_F(Menus, LinksOpenTheirPagesAndLeaveTheScreenAsItIs)
     EXPECT_FALSE(store().getBool("notFirstInGame"));
 
     game.show(CarStaff::createScene());
+    EXPECT_EQ(spritesOf("backgrounds/credits_jp.jpg").size(), 1U);
     game.tap(nodeNamed("Sonavee"));
     game.tap(designCentre);
     game.tap(nodeNamed("Vintrel"));

@@ -1,6 +1,6 @@
 """The words that are painted on buttons, in the game's three languages."""
 
-_LANGUAGES = ("en", "jp", "cn")
+LANGUAGES = ("en", "jp", "cn")
 _CAPTIONS = {
     "choose stage": ("STAGES", "ステージへ", "选择赛道"),
     "exit lesson": ("EXIT LESSON", "レッスン終了", "退出教学"),
@@ -23,5 +23,5 @@ _CAPTIONS = {
 
 def translations(stem, words):
     """Yields (file name, text, language) of a picture that exists once for each language."""
-    for language, text in zip(_LANGUAGES, _CAPTIONS[words]):
+    for language, text in zip(LANGUAGES, _CAPTIONS[words]):
         yield f"{stem}_{language}.png", text, language
