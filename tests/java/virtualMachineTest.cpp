@@ -8,15 +8,10 @@
 
 #include <gmock/gmock.h>
 
-// The machine never frees its own memory, and guards it in ways that ThreadSanitizer cannot see.
+// The machine never frees its own memory.
 extern "C" const char* __lsan_default_suppressions()
 {
     return "leak:libjvm.so\nleak:libjava.so\nleak:libjimage.so\nleak:libzip.so\n";
-}
-
-extern "C" const char* __tsan_default_suppressions()
-{
-    return "called_from_lib:libjvm.so\n";
 }
 
 namespace {

@@ -13,3 +13,13 @@ extern "C" const char* __asan_default_options() // NOLINT(bugprone-reserved-iden
 {
     return "intercept_tls_get_addr=0";
 }
+
+/// The software graphics driver, SDL and the Java machine, which are not built for the thread checker, guard
+/// what their threads share in ways that it cannot see, so it reports races inside them that are none. Races
+/// in the game and the engine are still reported.
+extern "C" const char* __tsan_default_suppressions() // NOLINT(bugprone-reserved-identifier)
+{
+    return "race:swrast_dri.so\n"
+           "race:libSDL2-2.0.so\n"
+           "called_from_lib:libjvm.so\n";
+}
