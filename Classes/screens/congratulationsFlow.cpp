@@ -57,6 +57,11 @@ void CongratulationsLayer::startReveal()
 
 void CongratulationsLayer::revealNext()
 {
+    if (revealQueue_.empty()) {
+        unschedule(revealTimer);
+        state_ = State::ButtonsLive;
+        return;
+    }
     Node* next = revealQueue_.front();
     revealQueue_.erase(revealQueue_.begin());
     next->setVisible(true);
