@@ -60,6 +60,12 @@ TEST_F(Abilities, ThePurgeTakesTheFairiesOnScreenASecondAfterItIsFired)
     EXPECT_THAT(enemies(), SizeIs(2));
     EXPECT_EQ(race->result.destroyedCars, 0);
     EXPECT_FALSE(race->skillReady);
+
+    // Without a cooldown it is never ready.
+    commonData().car.abilityCooldown = 0;
+    restart();
+    host->run(2);
+    EXPECT_FALSE(race->skillReady);
 }
 
 TEST_F(Abilities, OvertakingPaysForMovingCarsLeftBehindUntouched)

@@ -70,6 +70,21 @@ TEST_F(Collisions, WithAMagnetWallHurtAndSpark)
     EXPECT_THAT(sparks(), IsEmpty());
 }
 
+TEST_F(Collisions, WithAWallCountItsToughnessFromTheSettings)
+{
+    start({{"Explode_Impulse", 5000}, {"Default_Tough", 5}});
+    const auto hitWall = [this](int toughness) {
+        restart();
+        dataOf(car()).toughness = toughness;
+        car().body()->setVelocity({-400, 0});
+        EXPECT_TRUE(host->runUntil([this] { return damageTo(car()) > 0; }));
+        return damageTo(car());
+    };
+    const float even = hitWall(5);
+    EXPECT_NEAR(hitWall(3) / even, 3, 0.01);
+    EXPECT_NEAR(hitWall(7) / even, 1.0 / 3, 0.01);
+}
+
 TEST_F(Collisions, BetweenTrucksWreckTheLighterOrBoth)
 {
     start();

@@ -171,6 +171,7 @@ TEST_F(Race, EndsWithTheLastHitPointAndHandsOverOnce)
     EXPECT_TRUE(isAt(enemy.body()->velocity(), {0, 200}));
 
     const float distance = race->result.distance;
+    const float time = race->result.time;
     const Vec2 magnet = race->magnet1->position();
     host->press(magnet);
     host->drag(magnet + Vec2{0, 80});
@@ -182,6 +183,7 @@ TEST_F(Race, EndsWithTheLastHitPointAndHandsOverOnce)
 
     ASSERT_TRUE(host->runUntil([] { return bool(commonData().raceScreenshot); }, 0.15F));
     EXPECT_EQ(commonData().raceScreenshot->contentSize(), (Size{2208, 1242}));
+    EXPECT_NEAR(race->result.time - time, 0.5, 0.05);
     host->await<CongratulationsLayer>(0.1F);
     EXPECT_EQ(store().getInt(saved::lunaRate), 77);
 }
