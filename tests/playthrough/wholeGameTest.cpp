@@ -1,0 +1,107 @@
+#include "core/store.h"
+#include "foundation/commonData.h"
+#include "foundation/commonFuncs.h"
+#include "foundation/savedKeys.h"
+#include "screens/carMenu.h"
+#include "screens/carSelect.h"
+#include "screens/carStaffRoll.h"
+#include "support/autopilot.h"
+#include "support/gameHost.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using namespace engine;
+using namespace support;
+using namespace testing;
+
+constexpr int mostRetries = 10;
+constexpr std::array stages{"Ostrevant", "Belkarra", "Calbrenn", "Dulmaro", "Ezzelby"};
+
+/// What the log says when the game looked for something that its content does not have.
+bool isMiss(const std::string& line)
+{
+    return line.find(" has no ") != std::string::npos || line.find("is missing") != std::string::npos ||
+           line.find("cannot be read") != std::string::npos || line.find("No sheet has") != std::string::npos;
+}
+
+struct WholeGame : testing::Test {
+    float clearLength() const
+    {
+        CommonFuncs::setSceneName("Congratulations_Layer");
+        return CommonFuncs::getSettingNumber("Clear_Stage_Length");
+    }
+
+    /// Races until the stage is cleared, retrying from the result. Returns the races it took.
+    int clear(std::string_view stage, bool hard, float length)
+    {
+        const std::string key = hard ? saved::hardCleared(stage) : saved::hardUnlocked(stage);
+        pilot.launch(stage, hard);
+        for (int race = 1;; ++race) {
+            const Autopilot::Outcome outcome =
+                pilot.drive({.enoughMetres = length + 100, .mostSeconds = 400});
+            EXPECT_TRUE(outcome.ended);
+            races.push_back(outcome);
+            const bool cleared = outcome.metres > length;
+            EXPECT_EQ(cleared, store().getInt(key) == 1) << stage << " after " << outcome.metres << " m";
+            if (cleared || race == mostRetries)
+                return race;
+            pilot.leaveResult(true);
+        }
+    }
+
+    GameHost game{{.host = {.verbose = false}}};
+    Autopilot pilot{game};
+    std::vector<Autopilot::Outcome> races;
+};
+
+TEST_F(WholeGame, FromAnEmptySaveToTheStaffRoll)
+{
+    const float length = clearLength();
+    pilot.passOpening();
+    pilot.drive({});
+    EXPECT_TRUE(store().getBool(saved::lessonCompleted(1)));
+
+    pilot.tapNamed("start");
+    EXPECT_LE(clear("Ostrevant", false, length), 3);
+    EXPECT_GT(commonData().getPoint(), 0);
+    pilot.leaveResult(false);
+    pilot.showCard("Bolvane");
+    pilot.buyShownCar();
+
+    // The cards of a group show once the one before is bought out. The fairy driver comes with the second
+    // lesson.
+    commonData().setPoint(commonData().getPoint() + 600 + 1200 + 2500);
+    for (int driver = 1; driver <= 3; ++driver) {
+        pilot.showCard("Bolvane", driver);
+        pilot.buyShownCar();
+    }
+    pilot.drive({});
+    EXPECT_TRUE(store().getBool(saved::lessonCompleted(2)));
+    pilot.showCard("Bolvane");
+
+    for (const char* stage : stages) {
+        if (stage != stages.front())
+            clear(stage, false, length), pilot.leaveResult(false);
+        clear(stage, true, length);
+        if (stage != stages.back())
+            pilot.leaveResult(false);
+    }
+    for (const char* stage : stages)
+        EXPECT_EQ(store().getInt(saved::hardCleared(stage)), 1) << stage;
+    pilot.skipTalk();
+    pilot.watchStaffRoll();
+    EXPECT_TRUE(store().getBool(saved::staffRollSeen));
+
+    for (const auto& race : races)
+        std::printf("race: %.0f m in %.0f s\n", race.metres, race.seconds);
+    EXPECT_LE(pilot.fastestFinger(), Autopilot::fingerSpeed + 1);
+    std::vector<std::string> misses;
+    std::ranges::copy_if(game.log.problems(), std::back_inserter(misses), isMiss);
+    EXPECT_THAT(misses, IsEmpty());
+    for (const std::string& problem : game.log.problems())
+        std::printf("logged: %s\n", problem.c_str());
+}
+
+} // namespace
