@@ -34,6 +34,18 @@ void read(std::string_view key, FixedText<Capacity>& field)
     field = CommonFuncs::getSettingString(key);
 }
 
+/// A number that a car cannot do without, such as its speed: one outside these bounds is named and limited.
+template <class Number>
+void readWithin(std::string_view section, std::string_view key, Number& field, Number lowest, Number highest)
+{
+    read(key, field);
+    const Number limited = std::clamp(field, lowest, highest);
+    if (limited != field) {
+        log::warning("\"{}\" of \"{}\" is {}; using {}", key, section, field, limited);
+        field = limited;
+    }
+}
+
 int readCount(std::string_view key)
 {
     return CommonFuncs::getSettingInt(key, 0, CommonData::tableSize);
@@ -202,9 +214,18 @@ int savedCarLevel(std::string_view car)
     return level;
 }
 
+namespace {
+
+std::string carSection(std::string_view car, int level)
+{
+    return fmt::format("Car_Data_{}_Lv{}", car, level);
+}
+
+} // namespace
+
 void selectCarSection(std::string_view car, int level)
 {
-    CommonFuncs::setSceneName(fmt::format("Car_Data_{}_Lv{}", car, level));
+    CommonFuncs::setSceneName(carSection(car, level));
 }
 
 CarRecord readCarRecord(std::string_view car, int level)
@@ -213,14 +234,19 @@ CarRecord readCarRecord(std::string_view car, int level)
     CarRecord record;
     record.name = car;
     record.level = level;
-    read("HP", record.hp);
+    // Far beyond any car's, but still numbers that the race can work with.
+    constexpr int mostHp = 1'000'000;
+    constexpr float mostSpeed = 100'000;
+    constexpr float mostWeight = 1'000'000;
+    const std::string section = carSection(car, level);
+    readWithin(section, "HP", record.hp, 1, mostHp);
     read("Magnet_Force_Arg", record.magnetForce);
-    read("Speed", record.speed);
+    readWithin(section, "Speed", record.speed, 1.0F, mostSpeed);
     read("Spring_Damp", record.springDamping);
     read("Spring_Stiffness", record.springStiffness);
     read("Sprite_Name", record.spriteName);
     read("Toughness", record.toughness);
-    read("Weight", record.weight);
+    readWithin(section, "Weight", record.weight, 1.0F, mostWeight);
     read("Item_Name", record.itemName);
     read("Item_Width", record.itemWidth);
     read("Item_Recovery", record.itemRecovery);

@@ -1,0 +1,166 @@
+#include "core/store.h"
+#include "foundation/commonData.h"
+#include "foundation/savedKeys.h"
+#include "race/carsRun.h"
+#include "screens/carMenu.h"
+#include "screens/carSelect.h"
+#include "screens/congratulations.h"
+#include "screens/selectionHandOver.h"
+#include "screens/startGame.h"
+#include "support/gameHost.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+// The shipped content with one file damaged or one setting out of bounds, or a save with values of the wrong
+// type or range: the game names the culprit in its log and goes on along a player's way, from the title
+// through a race to its result, and the save that it started with is never harmed.
+
+using namespace engine;
+using namespace support;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Damage {
+    const char* name;
+
+    /// What the log must name.
+    std::string culprit;
+    std::vector<SettingChange> settings;
+    std::function<void(const ContentCopy&)> damageContent = [](const ContentCopy&) {};
+    std::function<void()> damageSave = [] {};
+};
+
+[[maybe_unused]] void PrintTo(const Damage& damage, std::ostream* out)
+{
+    *out << damage.name;
+}
+
+/// Keeps the first part of the file: a share of it, or at most so many bytes.
+void cutShort(const ContentCopy& content, const std::string& file, double share, std::size_t most)
+{
+    const fs::path path = content.path() / file;
+    std::string bytes(
+        std::min(most, static_cast<std::size_t>(static_cast<double>(fs::file_size(path)) * share)), '\0');
+    std::ifstream(path, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    content.write(file, bytes);
+}
+
+/// The log names a file without its folder.
+std::string nameOf(const std::string& file)
+{
+    return fs::path(file).filename();
+}
+
+Damage cut(const char* name, const std::string& file)
+{
+    return {name, nameOf(file), {}, [file](const ContentCopy& content) {
+                cutShort(content, file, 0.5, SIZE_MAX);
+            }};
+}
+
+/// A decoder plays what it has of a sound cut anywhere after its first frames.
+Damage cutSound(const char* name, const std::string& file)
+{
+    constexpr std::size_t headerOnly = 40;
+    return {name, nameOf(file), {}, [file](const ContentCopy& content) {
+                cutShort(content, file, 1, headerOnly);
+            }};
+}
+
+Damage missing(const char* name, const std::string& file)
+{
+    return {
+        name, nameOf(file), {}, [file](const ContentCopy& content) { fs::remove(content.path() / file); }};
+}
+
+Damage setting(const char* name, std::string section, std::string key, double value)
+{
+    return {name, key, {{std::move(section), key, value}}};
+}
+
+const std::vector<Damage> damages{
+    cut("CutPicture", "backgrounds/road_ostrevant_1.jpg"),
+    missing("MissingPicture", "charaAndScene/select.png"),
+    cut("CutSheet", "cars/quillet.plist"),
+    missing("MissingSheetPicture", "cars/quillet.png"),
+    cut("CutLayout", "res/magnetAndCar.csb"),
+    missing("MissingLayout", "res/gameOver.csb"),
+    cut("CutTable", "string/string_EN.plist"),
+    missing("MissingMusic", "bgm/ostrevant.mp3"),
+    cutSound("CutSound", "se/biu.mp3"),
+    setting("ZeroSetting", "carsRun", "Lunatic_Plus_Dist", 0),
+    setting("NegativeSetting", "Car_Data_Quillet_Lv1", "HP", -50),
+    setting("HugeSetting", "Scene_Data_Ostrevant", "Back_Scene_CNT", 1e9),
+    setting("HugeSpeed", "Car_Data_Quillet_Lv1", "Speed", 1e30),
+    {"SaveOfTheWrongTypeAndRange",
+     saved::points,
+     {},
+     [](const ContentCopy&) {},
+     [] {
+         store().setString(saved::points, "plenty");
+         store().setInt(saved::carLevel("Quillet"), 99);
+         store().setInt(saved::lunaRate, -400);
+     }},
+};
+
+constexpr const char* keepsakeKey = "keepsake";
+
+/// A save with some progress in it, and the damage.
+void prepareSave(const std::string& folder, const Damage& damage)
+{
+    const GameHost game({.host = {.saveFolder = folder, .verbose = false}});
+    store().setString(keepsakeKey, "kept");
+    store().setInt(saved::bestDistance, 4321);
+    damage.damageSave();
+}
+
+/// The screens that a player passes on the way to a race and back.
+void playAlong(GameHost& game)
+{
+    game.show(StartGameLayer::createScene());
+    game.run(1);
+    game.show(CarMenuLayer::createScene());
+    game.run(1);
+    handOverToSelection(game.show());
+    game.await<CarSelectLayer>(30);
+    game.run(1);
+    game.startRace("Quillet", 1, "Ostrevant");
+    game.run(3);
+    if (CarsRun* race = findInScene<CarsRun>())
+        race->gameOver(false);
+    game.await<CongratulationsLayer>(30);
+    game.run(3);
+}
+
+class DamagedContent : public testing::TestWithParam<Damage> {};
+
+} // namespace
+
+TEST_P(DamagedContent, IsNamedAndTheGameGoesOnWithoutHarmingTheSave)
+{
+    const Damage& damage = GetParam();
+    const TemporaryFolder saveFolder;
+    const std::string folder = saveFolder.path();
+    ASSERT_TRUE(inOwnProcess([&] { prepareSave(folder, damage); }));
+
+    const ContentCopy content(damage.settings);
+    damage.damageContent(content);
+    EXPECT_TRUE(inOwnProcess([&] {
+        GameHost game({.host = {.assetFolder = content.path(), .saveFolder = folder}});
+        playAlong(game);
+        const std::vector<std::string> problems = game.log.problems();
+        EXPECT_THAT(problems, testing::Contains(testing::HasSubstr(damage.culprit)));
+    }));
+
+    EXPECT_TRUE(inOwnProcess([&] {
+        const GameHost game({.host = {.saveFolder = folder, .verbose = false}});
+        EXPECT_EQ(store().getString(keepsakeKey), "kept");
+        EXPECT_GE(store().getInt(saved::bestDistance), 4321);
+    }));
+}
+
+INSTANTIATE_TEST_SUITE_P(, DamagedContent, testing::ValuesIn(damages),
+                         [](const testing::TestParamInfo<Damage>& param) { return param.param.name; });
