@@ -182,8 +182,9 @@ int main(int argc, char** argv)
     const bool dayWorse = day["frame worst"] >= night["frame worst"];
     Figures& worst = dayWorse ? day : night;
     report.row("worst frame of a race, first uses included",
-               fmt::format("{} (frame {} by {}; median {})", ms(worst["frame worst"]),
-                           worst["frame worst at"], dayWorse ? "day" : "night", ms(worst["frame median"])),
+               fmt::format("{} (frame {} by {}; median {}; the first frame {} by day, {} by night)",
+                           ms(worst["frame worst"]), worst["frame worst at"], dayWorse ? "day" : "night",
+                           ms(worst["frame median"]), ms(day["frame first"]), ms(night["frame first"])),
                "no stutter (1 frame, 16.7 ms)", worst["frame worst"] <= 1.0 / 60);
     fmt::print("\nrace loading: {:.3f} s by day, {:.3f} s by night; long race took {:.0f} s\n",
                day["race loading"], night["race loading"], longRace["long seconds"]);

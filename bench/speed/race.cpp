@@ -162,6 +162,8 @@ void measureRaceFrames(Figures& figures, const Lengths& lengths, const std::stri
     for (int frame = 0; frame < lengths.frames * 2 && keepWhole(race); ++frame) {
         const double seconds = drawnFrame(game);
         times.add(seconds);
+        if (frame == 0)
+            figures["frame first"] = seconds;
         if (seconds > worst) {
             worst = seconds;
             worstFrame = frame;
