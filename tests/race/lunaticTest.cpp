@@ -86,7 +86,9 @@ TEST_F(Lunatic, ClearsTheRoadSendsItsWavesAndPaysWhenTheyHaveGone)
 
 TEST_F(Lunatic, WaitsForItsDistanceForABlackoutAndForUniqueCars)
 {
-    startHard({{"Lunatic_Dist", 150}});
+    // Not 0, so that the 0 stored at the end is told from it.
+    constexpr int leastHere = 7;
+    startHard({{"Lunatic_Dist", 150}, {"Lunatic_Min_Rate", leastHere}});
     const auto startsSoon = [this] { return host->runUntil([this] { return race->lunaticActive; }, 0.2F); };
     race->lunaRate = certain;
     EXPECT_FALSE(startsSoon());
@@ -103,6 +105,11 @@ TEST_F(Lunatic, WaitsForItsDistanceForABlackoutAndForUniqueCars)
 
     race->removeAICar(unique);
     EXPECT_TRUE(startsSoon());
+
+    // Ended inside the phase, the race leaves the next one nothing to start from.
+    host->show();
+    restart();
+    EXPECT_EQ(race->lunaRate, 0);
 }
 
 TEST_F(Lunatic, GrowsLikelierOnHardStagesOnlyAndFromRaceToRace)
@@ -119,7 +126,9 @@ TEST_F(Lunatic, GrowsLikelierOnHardStagesOnlyAndFromRaceToRace)
     driveTo(50);
     EXPECT_EQ(race->lunaRate, leastRate + 20);
 
+    // A stage without the phase still makes it likelier for the next.
     commonData().stage.hardMode = true;
+    commonData().stage.noLunaMode = 1;
     driveTo(150);
     EXPECT_EQ(race->lunaRate, leastRate + 40);
 }

@@ -79,6 +79,40 @@ TEST_F(Roadside, AVolleyWaitsForThePauseAndForRoom)
     EXPECT_THAT(race->bananas, SizeIs(4));
 }
 
+TEST_F(Roadside, ALunaticPhaseHoldsThePassesBack)
+{
+    start({{"Ombe_Time", 0.5}, {"News_Max", 20}, {"Banana_Speed", 0}});
+    commonData().stage.ombeDistance = spacing;
+    commonData().stage.talvineDistance = 3 * spacing;
+    restart();
+    for (CommonData::aiCarData& summoned : commonData().summonedEnemies)
+        summoned.produceRate = 1'000'000;
+    const Vec2 throwingPlace{setting("Ombe_X"), setting("Produce_Y")};
+
+    // Begun during the flight: the thrower arrives, stays in sight and throws nothing.
+    reachPass(1);
+    host->run(0.2F);
+    race->lunaticActive = true;
+    host->run(0.6F);
+    EXPECT_TRUE(race->ombeSprite->isVisible());
+    EXPECT_TRUE(isAt(race->ombeSprite->position(), throwingPlace));
+    EXPECT_THAT(race->bananas, IsEmpty());
+
+    // Begun during the volley: it stops at the next newspaper.
+    race->lunaticActive = false;
+    reachPass(2);
+    ASSERT_TRUE(host->runUntil([this] { return !race->bananas.empty(); }));
+    race->lunaticActive = true;
+    host->run(0.5F);
+    EXPECT_THAT(race->bananas, SizeIs(1));
+
+    // And no pass begins.
+    reachPass(3);
+    host->run(0.5F);
+    EXPECT_FALSE(race->blackoutActive || race->talvineSprite->isVisible() || race->ombeSprite->isVisible());
+    EXPECT_FALSE(hasMet("Talvine_No"));
+}
+
 TEST_F(Roadside, ABlackoutLastsLongerEachTimeUpToItsLimitAndOutlastsTheRace)
 {
     start(
