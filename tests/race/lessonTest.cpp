@@ -288,3 +288,16 @@ TEST_F(Lesson, TheFirstRunsOnIntoTheSecondWithPelkoAndKeepsToStepsThatExist)
     EXPECT_THAT(race->allCars, SizeIs(1));
     EXPECT_THAT(host->log.problems(), SizeIs(2));
 }
+
+TEST_F(Lesson, TheSneezeIsReadyWhileTheFairiesAreStillThereWithTheSettingsAsTheyStand)
+{
+    // The car stays in its lane, between those of the fairies.
+    open(2, {{"Car_Data_Pelko_Lv1", "Magnet_Force_Arg", 0.0}});
+    listen();
+    listen();
+    ASSERT_TRUE(host->runUntil([this] { return race->skillReady; }, 20));
+    host->tap(car().position());
+    ASSERT_TRUE(talksWithin(2.7F));
+    EXPECT_EQ(retries(), 0);
+    EXPECT_EQ(lesson->currentStep, 2);
+}
