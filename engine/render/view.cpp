@@ -7,16 +7,28 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <string>
 
 namespace engine {
 namespace {
 
-/// Without a display SDL falls back on a driver whose windows nobody can see.
-bool fellBackOnHiddenDriver()
+/// The drivers that can show a window. Left to itself, SDL would fall back on one whose windows nobody can
+/// see, and it would try Wayland even where it cannot connect, whose library then prints a line of its own.
+std::string visibleDrivers()
 {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    const char* wanted = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-    return (driver == "offscreen" || driver == "dummy") && !(wanted && *wanted);
+    const auto reachable = [](const char* variable) {
+        const char* path = std::getenv(variable);
+        return path && path[0] == '/';
+    };
+    const bool hasWayland = reachable("XDG_RUNTIME_DIR") || reachable("WAYLAND_DISPLAY");
+    std::string drivers;
+    for (int index = 0; index < SDL_GetNumVideoDrivers(); ++index) {
+        const std::string_view driver = SDL_GetVideoDriver(index);
+        if (driver != "offscreen" && driver != "dummy" && (driver != "wayland" || hasWayland))
+            drivers += fmt::format("{}{}", drivers.empty() ? "" : ",", driver);
+    }
+    return drivers;
 }
 
 void requestContext(const ContextAttributes& attributes)
@@ -61,15 +73,18 @@ Size pixelSize(SDL_Window* window)
 
 std::unique_ptr<View> View::create(const ViewSettings& settings)
 {
+    const char* wanted = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    const bool isChosen = wanted && *wanted;
+    if (!isChosen)
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, visibleDrivers().c_str());
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        log::error("There is no display to open a window on: {}", SDL_GetError());
+        if (isChosen)
+            log::error("There is no display to open a window on: {}", SDL_GetError());
+        else
+            log::error("There is no display to open a window on");
         return nullptr;
     }
     std::unique_ptr<View> view(new View);
-    if (fellBackOnHiddenDriver()) {
-        log::error("There is no display to open a window on");
-        return nullptr;
-    }
 
     requestContext(settings.context);
     view->window_ = openWindow(settings);

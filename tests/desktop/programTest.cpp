@@ -72,7 +72,8 @@ TEST(Program, RefusesWhatItCannotDoInOneLine)
                             {"--size 1280x720x3", "--size"},
                             {"--language fr", "--language"},
                             {"--assets .", "assets are not in"},
-                            {"", "no display", ""}}) {
+                            {"", "no display", ""},
+                            {"", "no display", "XDG_RUNTIME_DIR="}}) {
         Program program(bad.arguments, bad.environment);
         EXPECT_GT(program.finish(), 0) << bad.arguments;
         EXPECT_THAT(program.lines, ElementsAre(HasSubstr(bad.complaint)));

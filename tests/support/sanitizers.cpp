@@ -23,3 +23,16 @@ extern "C" const char* __tsan_default_suppressions() // NOLINT(bugprone-reserved
            "race:libSDL2-2.0.so\n"
            "called_from_lib:libjvm.so\n";
 }
+
+/// The session bus library, which SDL asks for the bus, leaks a buffer when it cannot find one, as happens
+/// where there is no runtime folder.
+extern "C" const char* __lsan_default_suppressions() // NOLINT(bugprone-reserved-identifier)
+{
+    return "leak:libdbus-1.so\n";
+}
+
+/// Keeps the list of the suppressions used out of the program's output, which the tests read.
+extern "C" const char* __lsan_default_options() // NOLINT(bugprone-reserved-identifier)
+{
+    return "print_suppressions=0";
+}
