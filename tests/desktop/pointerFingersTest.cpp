@@ -63,4 +63,38 @@ TEST(PointerFingers, EachRealFingerAndTheMouseIsOneTouchInTheDesignSpace)
     EXPECT_EQ(heard.back(), "cancel 1656,0");
 }
 
+TEST(PointerFingers, LandOnThePictureWhereverAStretchedWindowShowsIt)
+{
+    HeadlessHost host;
+    std::vector<std::string> heard;
+    const auto note = [&heard](const Touch& touch) {
+        heard.push_back(fmt::format("{:.0f},{:.0f}", touch.location.x, touch.location.y));
+        return true;
+    };
+    host.show().addTouchListener({true, note, {}, note, {}});
+
+    struct Case {
+        int width;
+        int height;
+        Rect picture;
+    };
+    desktop::PointerFingers pointers;
+    for (const auto& [width, height, picture] : {Case{1280, 720, {{0, 0}, {1280, 720}}},
+                                                 {900, 700, {{0, 97}, {900, 506}}},
+                                                 {1200, 400, {{244, 0}, {711, 400}}}}) {
+        SDL_SetWindowSize(stage().view()->window(), width, height);
+        EXPECT_EQ(stage().view()->viewport(), picture) << width << "x" << height;
+
+        // From the picture's top left corner to its bottom right one, in the window's own coordinates.
+        const auto at = [height](float x, float y) {
+            return std::pair{static_cast<int>(x), height - static_cast<int>(y)};
+        };
+        const auto [left, top] = at(picture.left(), picture.top());
+        const auto [right, bottom] = at(picture.right(), picture.bottom());
+        pointers.handle(button(SDL_MOUSEBUTTONDOWN, left, top));
+        pointers.handle(button(SDL_MOUSEBUTTONUP, right, bottom));
+        EXPECT_THAT(std::exchange(heard, {}), ElementsAre("0,1242", "2208,0")) << width << "x" << height;
+    }
+}
+
 } // namespace
