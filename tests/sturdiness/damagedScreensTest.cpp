@@ -1,0 +1,211 @@
+#include "core/store.h"
+#include "monkey.h"
+
+#include <gmock/gmock.h>
+#include <plist/plist.h>
+#include <sqlite3.h>
+
+#include <fstream>
+
+// Damaged content on every screen, every number of the settings at once at zero, below zero or huge, and
+// saved values that the database cannot take as they are: the game names the culprit in its log and goes on,
+// and the save is never harmed. The monkey plays every screen for a while on each. The damage along a
+// player's way, one file or one setting at a time, is in damagedContentTest.cpp.
+
+using namespace support;
+using namespace testing;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* settingsFile = "settings/settings.plist";
+
+std::string contentOf(const fs::path& file)
+{
+    std::ifstream stream(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+/// Every number in the sections of the shipped settings whose names start with one of the prefixes, set to
+/// one value.
+std::vector<SettingChange> everyNumberIn(const std::vector<std::string>& prefixes, double value)
+{
+    const std::string text = contentOf(fs::path(LODESTONE_ASSETS) / settingsFile);
+    plist_t root = nullptr;
+    plist_from_memory(text.data(), static_cast<std::uint32_t>(text.size()), &root);
+    std::vector<SettingChange> changes;
+    const auto eachEntry = [](plist_t dictionary, const auto& visit) {
+        plist_dict_iter entry = nullptr;
+        plist_dict_new_iter(dictionary, &entry);
+        for (;;) {
+            char* key = nullptr;
+            plist_t item = nullptr;
+            plist_dict_next_item(dictionary, entry, &key, &item);
+            if (!key)
+                break;
+            visit(std::string(key), item);
+            std::free(key);
+        }
+        std::free(entry);
+    };
+    eachEntry(root, [&](const std::string& section, plist_t keys) {
+        if (std::ranges::none_of(prefixes,
+                                 [&section](const auto& prefix) { return section.starts_with(prefix); }))
+            return;
+        eachEntry(keys, [&](const std::string& key, plist_t item) {
+            const plist_type type = plist_get_node_type(item);
+            if (type == PLIST_REAL || type == PLIST_UINT || type == PLIST_BOOLEAN)
+                changes.push_back({section, key, value});
+        });
+    });
+    plist_free(root);
+    return changes;
+}
+
+enum class Damage { None, Missing, Truncated };
+
+struct Case {
+    const char* name;
+
+    /// A file of the content, and what is done to it.
+    const char* file = "";
+    Damage damage = Damage::None;
+
+    /// Senseless settings, or saved values as SQL literals.
+    std::vector<SettingChange> settings;
+    std::vector<std::pair<const char*, const char*>> saved;
+
+    /// What the log must name; empty where a value does no harm and need not be reported.
+    std::vector<std::string> culprits;
+};
+
+void PrintTo(const Case& tried, std::ostream* out)
+{
+    *out << tried.name;
+}
+
+void writeRaw(const fs::path& file, const std::vector<std::pair<const char*, const char*>>& values)
+{
+    sqlite3* database = nullptr;
+    sqlite3_open(file.c_str(), &database);
+    for (const auto& [key, literal] : values) {
+        const std::string sql = fmt::format("INSERT OR REPLACE INTO kv VALUES('{}', {})", key, literal);
+        EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    }
+    sqlite3_close(database);
+}
+
+class DamagedScreens : public TestWithParam<Case> {};
+
+TEST_P(DamagedScreens, AreNamedAndTheGameGoesOnWithTheSaveUnharmed)
+{
+    const Case& tried = GetParam();
+    const ContentCopy content(tried.settings);
+    if (tried.damage != Damage::None) {
+        const std::string whole = contentOf(content.path() / tried.file);
+        ASSERT_FALSE(whole.empty()) << tried.file;
+        fs::remove(content.path() / tried.file);
+        if (tried.damage == Damage::Truncated)
+            content.write(tried.file, whole.substr(0, whole.size() / 3));
+    }
+
+    const TemporaryFolder saves;
+    const fs::path saveFile = saves.path() / "save.db";
+    engine::Database(saves.path(), "save.db").setString("note", "kept");
+    writeRaw(saveFile, tried.saved);
+
+    {
+        GameHost game({.host = {.assetFolder = content.path(),
+                                .saveFolder = saves.path(),
+                                .width = 320,
+                                .height = 180,
+                                .verbose = false}});
+        Monkey monkey(game, 5, false);
+        playEveryScreen(monkey, 2);
+        game.step();
+        for (const std::string& culprit : tried.culprits)
+            EXPECT_THAT(game.log.problems(), Contains(HasSubstr(culprit)));
+    }
+
+    EXPECT_EQ(engine::Database(saves.path(), "save.db").getString("note"), "kept");
+    for (const auto& entry : fs::directory_iterator(saves.path()))
+        EXPECT_THAT(entry.path().filename().string(), Not(HasSubstr("damaged")));
+}
+
+std::vector<Case> damagedFiles()
+{
+    return {
+        {"TitlePictureMissing", "backgrounds/logo.png", Damage::Missing, {}, {}, {"logo.png"}},
+        {"ResultBoardTruncated",
+         "backgrounds/result_board.png",
+         Damage::Truncated,
+         {},
+         {},
+         {"result_board.png"}},
+        {"ComicPageTruncated", "manga/P1_1.jpg", Damage::Truncated, {}, {}, {"P1_1.jpg"}},
+        {"TrafficSheetMissing", "imgs/traffic.plist", Damage::Missing, {}, {}, {"traffic.plist"}},
+        {"CharacterSheetTruncated",
+         "charaAndScene/Character.plist",
+         Damage::Truncated,
+         {},
+         {},
+         {"Character"}},
+        {"MenuLayoutTruncated", "res/StartMenuLayer.csb", Damage::Truncated, {}, {}, {"StartMenuLayer.csb"}},
+        {"DialogLayoutMissing", "res/Dialog.csb", Damage::Missing, {}, {}, {"Dialog.csb"}},
+        {"MessageLayoutMissing", "res/message.csb", Damage::Missing, {}, {}, {"message.csb"}},
+        {"SettingsTruncated", settingsFile, Damage::Truncated, {}, {}, {"settings.plist"}},
+        {"SettingsMissing", settingsFile, Damage::Missing, {}, {}, {"settings.plist"}},
+        {"EffectMissing", "se/ok_select.mp3", Damage::Missing, {}, {}, {"ok_select.mp3"}},
+        {"FontTruncated", "fonts/A-OTF-ShinGoPr6N-Ultra.ttf", Damage::Truncated, {}, {}, {"ShinGo"}},
+    };
+}
+
+std::vector<Case> senselessSettings()
+{
+    const std::vector<std::string> screens{"Loading",
+                                           "carManga",
+                                           "carsMenu",
+                                           "Car_Select",
+                                           "carsRun",
+                                           "carLesson",
+                                           "Congratulations_Layer",
+                                           "Car_Rank",
+                                           "Car_Handbook",
+                                           "carStaffRoll"};
+    const std::vector<std::string> racers{"Car_Data_", "Scene_Data_", "Enimy_Data_"};
+    return {
+        {"ScreensZero", "", Damage::None, everyNumberIn(screens, 0)},
+        {"ScreensNegative", "", Damage::None, everyNumberIn(screens, -3)},
+        {"ScreensHuge", "", Damage::None, everyNumberIn(screens, 1e9)},
+        {"CarsStagesAndEnemiesZero", "", Damage::None, everyNumberIn(racers, 0)},
+        {"CarsStagesAndEnemiesNegative", "", Damage::None, everyNumberIn(racers, -3)},
+        {"CarsStagesAndEnemiesHuge", "", Damage::None, everyNumberIn(racers, 1e9)},
+    };
+}
+
+std::vector<Case> senselessSaves()
+{
+    return {
+        {"SavedValuesOfAKindTheGameNeverWrites",
+         "",
+         Damage::None,
+         {},
+         {{"EnemyUnlockData", "12"},
+          {"Bolvane_Locker", "X'00ff'"},
+          {"notFirstInGame", "2.5"},
+          {"Local_Achieve", "7"},
+          {"lunaRate", "99999999999"}},
+         {"EnemyUnlockData", "Bolvane_Locker", "notFirstInGame", "Local_Achieve", "lunaRate"}},
+    };
+}
+
+std::string caseName(const TestParamInfo<Case>& tried)
+{
+    return tried.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, DamagedScreens, ValuesIn(damagedFiles()), caseName);
+INSTANTIATE_TEST_SUITE_P(Settings, DamagedScreens, ValuesIn(senselessSettings()), caseName);
+INSTANTIATE_TEST_SUITE_P(Saves, DamagedScreens, ValuesIn(senselessSaves()), caseName);
+
+} // namespace
