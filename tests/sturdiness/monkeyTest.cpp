@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
+#include <unistd.h>
 
 // The monkey starts in turn on every screen, follows wherever the game takes it, and fails on a crash, a
 // sanitizer finding, a leak, or a screen it cannot leave.
@@ -15,6 +17,15 @@ using namespace engine;
 using namespace support;
 
 namespace {
+
+/// Shows in a long run whether memory stays flat.
+long residentMegabytes()
+{
+    long pages = 0;
+    long resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return resident * sysconf(_SC_PAGESIZE) / (1024 * 1024);
+}
 
 double fromEnvironment(const char* name, double fallback)
 {
@@ -81,6 +92,8 @@ TEST(Monkey, PlaysEveryScreenWithoutCrashingOrGettingStuck)
         const std::vector<std::string> logged = game.log.problems();
         problems.insert(logged.begin(), logged.end());
         game.log.clear();
+        std::cout << toInt(monkey.played()) << " s of play, " << residentMegabytes() << " MB resident"
+                  << std::endl;
     }
     monkey.liftAll();
     game.step();
