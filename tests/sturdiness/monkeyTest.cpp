@@ -74,7 +74,13 @@ TEST(Monkey, PlaysEveryScreenWithoutCrashingOrGettingStuck)
     const double episode = std::clamp(minutes * 60 / Monkey::screenCount, 10.0, 20 * 60.0);
     const double stuckLimit = 5 * 60;
 
-    GameHost game({.host = {.seed = seed, .width = 320, .height = 180, .verbose = false}});
+    // The seed picks the language too, since each wraps and squeezes its texts in its own way.
+    constexpr std::array languages{Language::English, Language::Japanese, Language::Chinese};
+    GameHost game({.host = {.language = languages[seed % languages.size()],
+                            .seed = seed,
+                            .width = 320,
+                            .height = 180,
+                            .verbose = false}});
     Monkey monkey(game, seed);
     StuckScreens stuck(stuckLimit);
     std::map<std::string, double> timeOnScreen;
