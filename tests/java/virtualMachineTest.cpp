@@ -8,12 +8,6 @@
 
 #include <gmock/gmock.h>
 
-// The machine never frees its own memory.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libjvm.so\nleak:libjava.so\nleak:libjimage.so\nleak:libzip.so\n";
-}
-
 namespace {
 
 using namespace engine;

@@ -24,11 +24,15 @@ extern "C" const char* __tsan_default_suppressions() // NOLINT(bugprone-reserved
            "called_from_lib:libjvm.so\n";
 }
 
-/// The session bus library, which SDL asks for the bus, leaks a buffer when it cannot find one, as happens
-/// where there is no runtime folder.
+/// The Java machine never frees its own memory, and the session bus library, which SDL asks for the bus,
+/// leaks a buffer when it cannot find one, as happens where there is no runtime folder.
 extern "C" const char* __lsan_default_suppressions() // NOLINT(bugprone-reserved-identifier)
 {
-    return "leak:libdbus-1.so\n";
+    return "leak:libjvm.so\n"
+           "leak:libjava.so\n"
+           "leak:libjimage.so\n"
+           "leak:libzip.so\n"
+           "leak:libdbus-1.so\n";
 }
 
 /// Keeps the list of the suppressions used out of the program's output, which the tests read.
