@@ -94,7 +94,11 @@ private:
     int output_ = -1;
 };
 
+constexpr const char* loading = "set scene Loading";
 constexpr const char* comic = "set scene carManga";
+
+/// Said just after the first car is given its level.
+constexpr const char* firstCarGiven = "start game center login";
 
 /// A save holding plenty, left by a writer that was killed before its log was folded into the file.
 void fillSave(const std::string& folder, int values)
@@ -120,15 +124,23 @@ TEST(KilledProgram, StartsAgainWithEveryFinishedWrite)
     constexpr int values = 900;
     fillSave(saves, values);
 
-    // How long a whole launch takes here, so that the kills fall all over it.
+    // How long a launch takes here, and its loading scene, which writes; so that the kills fall all over
+    // both.
     const auto started = steady_clock::now();
+    milliseconds launch{};
+    milliseconds loadingTime{};
     {
         Program program(home.path(), saves);
+        ASSERT_TRUE(program.listen(seconds(60), loading)) << program.output;
+        const auto loaded = steady_clock::now();
         ASSERT_TRUE(program.listen(seconds(60), comic)) << program.output;
+        launch = duration_cast<milliseconds>(steady_clock::now() - started);
+        loadingTime = duration_cast<milliseconds>(steady_clock::now() - loaded);
     }
-    const auto launch = duration_cast<milliseconds>(steady_clock::now() - started);
+    auto someTimeIn = [random = std::mt19937(7)](milliseconds span) mutable {
+        return milliseconds(std::uniform_int_distribution<long>(0, span.count() * 3 / 2)(random));
+    };
 
-    std::mt19937 random(7);
     for (int round = 1; round <= rounds; ++round) {
         {
             // Finished writes of another process, and a first car for the program to give again.
@@ -137,15 +149,17 @@ TEST(KilledProgram, StartsAgainWithEveryFinishedWrite)
             saved.setInt(firstCar, -1);
         }
         Program program(home.path(), saves);
-        program.listen(
-            milliseconds(std::uniform_int_distribution<int>(0, static_cast<int>(launch.count()))(random)));
-        const bool reachedComic = program.says(comic);
+        if (round % 2 == 0)
+            program.listen(someTimeIn(launch));
+        else if (program.listen(seconds(60), loading))
+            program.listen(someTimeIn(loadingTime));
+        const bool gaveFirstCar = program.says(firstCarGiven);
         program.end(SIGKILL);
 
         const LogRecorder log;
         engine::Store saved(saves);
         EXPECT_EQ(saved.getInt("round"), round);
-        EXPECT_THAT(saved.getInt(firstCar), AnyOf(reachedComic ? 1 : -1, 1)) << "round " << round;
+        EXPECT_THAT(saved.getInt(firstCar), AnyOf(gaveFirstCar ? 1 : -1, 1)) << "round " << round;
         EXPECT_THAT(log.problems(), IsEmpty()) << "round " << round;
     }
 
