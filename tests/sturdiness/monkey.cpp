@@ -1,9 +1,11 @@
 #include "monkey.h"
 
+#include "core/store.h"
 #include "foundation/commonData.h"
 #include "foundation/commonFuncs.h"
 #include "foundation/loadingLayer.h"
 #include "foundation/records.h"
+#include "foundation/savedKeys.h"
 #include "race/carsLesson.h"
 #include "scene/stage.h"
 #include "screens/carHandbook.h"
@@ -49,16 +51,32 @@ std::string screenName()
     return name.empty() ? "a scene without layers" : name;
 }
 
-Monkey::Monkey(GameHost& game, std::uint64_t seed, bool grantsPoints)
-    : game_(game), random_(seed), grantsPoints_(grantsPoints)
+Monkey::Monkey(GameHost& game, std::uint64_t seed, bool shufflesProgress)
+    : game_(game), random_(seed), shufflesProgress_(shufflesProgress)
 {
+}
+
+void Monkey::shuffleProgress()
+{
+    commonData().setPoint(pick(0, 2'000'000));
+    for (const char* driver : drivers)
+        store().setInt(saved::carLevel(driver),
+                       driver == std::string_view(CarsLesson::fairyDriver) ? pick(0, 1) : pick(0, 5));
+    // Now and then all but one stage cleared, so that a result may end the game.
+    const bool nearTheEnd = chance(0.3);
+    for (const char* stageName : stages) {
+        store().setInt(saved::hardUnlocked(stageName), pick(0, 1));
+        store().setInt(saved::hardCleared(stageName), nearTheEnd ? stageName != stages.back() : pick(0, 1));
+    }
+    store().setBool(saved::staffRollSeen, chance(0.3));
+    store().setBool(saved::notFirstInGame, chance(0.7));
 }
 
 void Monkey::openScreen(int which)
 {
     liftAll();
-    if (grantsPoints_ && chance(0.5))
-        commonData().setPoint(pick(0, 2'000'000));
+    if (shufflesProgress_ && chance(0.5))
+        shuffleProgress();
     std::string car = drivers[pick(0, drivers.size() - 1)];
     std::string stageName = stages[pick(0, stages.size() - 1)];
     if (chance(0.5))

@@ -15,8 +15,9 @@ public:
     static constexpr int fingerCount = 5;
     static constexpr int screenCount = 13;
 
-    /// `grantsPoints` hands out points now and then, so that purchases happen.
-    Monkey(GameHost& game, std::uint64_t seed, bool grantsPoints = true);
+    /// `shufflesProgress` hands out points, cars and clears now and then, so that purchases, unlocks and the
+    /// game's end happen.
+    Monkey(GameHost& game, std::uint64_t seed, bool shufflesProgress = true);
 
     /// Game time so far, in seconds.
     double played() const { return played_; }
@@ -30,6 +31,7 @@ public:
     void liftAll();
 
 private:
+    void shuffleProgress();
     void touch();
     void visitBackground();
     engine::Vec2 target();
@@ -43,7 +45,7 @@ private:
 
     GameHost& game_;
     std::mt19937_64 random_;
-    bool grantsPoints_;
+    bool shufflesProgress_;
     std::array<std::optional<engine::Vec2>, fingerCount> down_;
     double played_ = 0;
 };
