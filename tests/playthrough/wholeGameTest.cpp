@@ -27,10 +27,16 @@ bool isMiss(const std::string& line)
 }
 
 struct WholeGame : testing::Test {
-    float clearLength() const
+    static float clearLength()
     {
         CommonFuncs::setSceneName("Congratulations_Layer");
         return CommonFuncs::getSettingNumber("Clear_Stage_Length");
+    }
+
+    static int priceOf(std::string_view driver, int level = 1)
+    {
+        CommonFuncs::setSceneName(fmt::format("Car_Data_{}_Lv{}", driver, level));
+        return CommonFuncs::getSettingInt("Unlock_Point");
     }
 
     /// Races until the stage is cleared, retrying from the result. Returns the races it took.
@@ -59,6 +65,10 @@ struct WholeGame : testing::Test {
 TEST_F(WholeGame, FromAnEmptySaveToTheStaffRoll)
 {
     const float length = clearLength();
+    const int unlocks = priceOf("Varno") + priceOf("Quillet") + priceOf("Pelko");
+    std::array<int, 6> upgrades{};
+    for (int level = 2; level <= 5; ++level)
+        upgrades.at(level) = priceOf("Bolvane", level);
     pilot.passOpening();
     pilot.drive({});
     EXPECT_TRUE(store().getBool(saved::lessonCompleted(1)));
@@ -67,19 +77,24 @@ TEST_F(WholeGame, FromAnEmptySaveToTheStaffRoll)
     EXPECT_LE(clear("Ostrevant", false, length), 3);
     EXPECT_GT(commonData().getPoint(), 0);
     pilot.leaveResult(false);
-    pilot.showCard("Bolvane");
-    pilot.buyShownCar();
 
     // The cards of a group show once the one before is bought out. The fairy driver comes with the second
     // lesson.
-    commonData().setPoint(commonData().getPoint() + 600 + 1200 + 2500);
+    commonData().setPoint(commonData().getPoint() + unlocks);
     for (int driver = 1; driver <= 3; ++driver) {
         pilot.showCard("Bolvane", driver);
         pilot.buyShownCar();
     }
     pilot.drive({});
     EXPECT_TRUE(store().getBool(saved::lessonCompleted(2)));
+
+    // The first car, bought up to its last level, for the hard stages.
     pilot.showCard("Bolvane");
+    for (int level = store().getInt(saved::carLevel("Bolvane")); level < 5; ++level) {
+        commonData().setPoint(std::max(commonData().getPoint(), upgrades.at(level + 1)));
+        pilot.buyShownCar();
+    }
+    EXPECT_EQ(store().getInt(saved::carLevel("Bolvane")), 5);
 
     for (const char* stage : stages) {
         if (stage != stages.front())
