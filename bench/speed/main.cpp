@@ -189,8 +189,11 @@ int main(int argc, char** argv)
     fmt::print("\nrace loading: {:.3f} s by day, {:.3f} s by night; long race took {:.0f} s\n",
                day["race loading"], night["race loading"], longRace["long seconds"]);
     for (const auto& [name, seconds] : screens) {
-        if (name.starts_with("change ") && name != "change slowest")
-            fmt::print("  {}: {:.3f} s\n", name.substr(7), seconds);
+        if (name.starts_with("change ") && name != "change slowest") {
+            fmt::print("  {}: {:.3f} s on the clock in {} frames, {:.3f} s of processor time\n",
+                       name.substr(7), seconds, screens["frames " + name.substr(7)],
+                       screens["processor " + name.substr(7)]);
+        }
     }
     fmt::print("{} figures missed\n", report.missed);
     return EXIT_SUCCESS;

@@ -12,6 +12,10 @@ using Clock = std::chrono::steady_clock;
 
 double secondsSince(Clock::time_point start);
 
+/// The processor time that all the threads of this process have used so far. Unlike the time on the clock,
+/// it hardly grows when other programs keep the processors busy.
+double processorSeconds();
+
 /// Times of frames or of steps, in seconds.
 class Samples {
 public:

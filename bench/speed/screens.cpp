@@ -5,8 +5,10 @@
 #include "foundation/commonData.h"
 #include "foundation/commonFuncs.h"
 #include "foundation/records.h"
+#include "foundation/widgets.h"
 #include "race/carsLesson.h"
 #include "race/carsRun.h"
+#include "render/textureCache.h"
 #include "scene/application.h"
 #include "screens/carHandbook.h"
 #include "screens/carManga.h"
@@ -37,6 +39,9 @@ struct Change {
 
     /// A pause that the game makes on purpose before it changes, which is not counted.
     std::function<float()> designedPause = [] { return 0.0F; };
+
+    /// What the screen that is left does when a player presses its button, which these changes skip.
+    std::function<void()> leaving = [] {};
 };
 
 template <class Layer>
@@ -46,9 +51,22 @@ bool shows()
 }
 
 template <class Layer>
-Change plainChange(std::string name, Scene* (*create)())
+Change plainChange(
+    std::string name, Scene* (*create)(), std::function<void()> leaving = [] {})
 {
-    return {std::move(name), [create] { stage().replaceScene(create()); }, shows<Layer>};
+    return {std::move(name), [create] { stage().replaceScene(create()); }, shows<Layer>, [] { return 0.0F; },
+            std::move(leaving)};
+}
+
+void dropTextures()
+{
+    textures().clear();
+}
+
+Change toSelection(std::string name, std::function<void()> leaving)
+{
+    return {std::move(name), [] { handOverToSelection(*stage().runningScene()); }, shows<CarSelectLayer>,
+            [] { return 0.0F; }, std::move(leaving)};
 }
 
 void startRace()
@@ -66,24 +84,32 @@ void endRace()
         race->gameOver(false);
 }
 
+/// A player's way through every screen, which goes back to the menu between the menu's screens.
 std::vector<Change> tour()
 {
+    const Change menu = plainChange<CarMenuLayer>("menu", CarMenuLayer::createScene);
     return {
         plainChange<StartGameLayer>("title", StartGameLayer::createScene),
-        plainChange<CarMenuLayer>("menu", CarMenuLayer::createScene),
-        {"selection", [] { handOverToSelection(*stage().runningScene()); }, shows<CarSelectLayer>},
-        {"race", startRace, [] { return commonData().raceRunning && shows<CarsRun>(); }},
+        plainChange<CarMenuLayer>("menu", CarMenuLayer::createScene, dropTextures),
+        toSelection("selection", dropTextures),
+        {"race", startRace, [] { return commonData().raceRunning && shows<CarsRun>(); }, [] { return 0.0F; },
+         dropAllPictures},
         {"result", endRace, shows<CongratulationsLayer>,
          [] {
              // The wreck is shown for a while first.
              CommonFuncs::setSceneName("carsRun");
              return CommonFuncs::getSettingNumber("Game_Over_Time");
          }},
-        {"selection again", [] { handOverToSelection(*stage().runningScene()); }, shows<CarSelectLayer>},
-        plainChange<CarHandbook>("handbook", CarHandbook::createScene),
-        plainChange<CarsRank>("records", CarsRank::createScene),
-        plainChange<CarStaff>("staff", CarStaff::createScene),
-        plainChange<CarManga>("comic", CarManga::createScene),
+        toSelection("selection again", dropTextures),
+        plainChange<CarMenuLayer>("menu from the selection", CarMenuLayer::createScene, dropAllPictures),
+        plainChange<CarHandbook>("handbook", CarHandbook::createScene, dropTextures),
+        menu,
+        plainChange<CarsRank>("records", CarsRank::createScene, dropTextures),
+        menu,
+        plainChange<CarStaff>("staff", CarStaff::createScene, dropTextures),
+        menu,
+        plainChange<CarManga>("comic", CarManga::createScene, dropTextures),
+        plainChange<StartGameLayer>("title from the comic", StartGameLayer::createScene, dropTextures),
         {"staff roll",
          [] { CarStaffRoll::loadTextures([] { stage().replaceScene(CarStaffRoll::createScene()); }); },
          shows<CarStaffRoll>},
@@ -96,11 +122,19 @@ std::vector<Change> tour()
     };
 }
 
-/// Frames at 60 a second, as a device shows them, until the change has arrived. Returns the seconds it took.
-double change(GameHost& game, const Change& next)
+struct Took {
+    double seconds = 0;
+    double processor = 0;
+    int frames = 0;
+};
+
+/// Frames at 60 a second, as a device shows them, until the change has arrived.
+Took change(GameHost& game, const Change& next)
 {
     const float pause = next.designedPause();
     const Clock::time_point start = Clock::now();
+    const double processorAtStart = processorSeconds();
+    next.leaving();
     next.start();
     constexpr int mostFrames = 60 * 20;
     for (int frame = 0; frame < mostFrames; ++frame) {
@@ -109,7 +143,7 @@ double change(GameHost& game, const Change& next)
         stage().draw();
         finishDrawing();
         if (next.arrived())
-            return secondsSince(start) - pause;
+            return {secondsSince(start) - pause, processorSeconds() - processorAtStart, frame + 1};
         std::this_thread::sleep_until(frameStart + std::chrono::microseconds(16667));
     }
     throw std::runtime_error("never reached the " + next.name);
@@ -143,14 +177,20 @@ void measureScreenChanges(Figures& figures, const Lengths& lengths)
 {
     GameHost game({.host = {.verbose = false}});
     const std::vector<Change> changes = tour();
-    for (const Change& next : changes)
-        figures["change " + next.name] = change(game, next);
+    for (const Change& next : changes) {
+        const Took took = change(game, next);
+        // A screen that is reached more than once counts with its slowest change.
+        figures["change " + next.name] = std::max(figures["change " + next.name], took.seconds);
+        figures["processor " + next.name] = std::max(figures["processor " + next.name], took.processor);
+        figures["frames " + next.name] =
+            std::max(figures["frames " + next.name], static_cast<double>(took.frames));
+    }
 
     // Round and round, always through the title screen, where the figures are taken.
     int made = 0;
     for (int round = 0; made < lengths.screenChanges; ++round) {
         for (std::size_t index = 0; index < changes.size() && made < lengths.screenChanges; ++index, ++made) {
-            const double seconds = change(game, changes[index]);
+            const double seconds = change(game, changes[index]).seconds;
             figures["change slowest"] = std::max(figures["change slowest"], seconds);
             if (index == 0) {
                 for (const std::string at : {"first", "last"}) {
