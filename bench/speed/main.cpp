@@ -171,7 +171,7 @@ int main(int argc, char** argv)
             longRace["long most nodes"] < 2 * longRace["long first nodes"] + 200);
     const double changeGrowth = screens["changes last heap"] - screens["changes first heap"];
     report.row(fmt::format("{:.0f} screen changes", screens["changes made"]),
-               fmt::format("nodes on the title {} -> {}, heap {} -> {}, resident {} -> {}",
+               fmt::format("nodes on the title {} -> {}, lowest heap of a round {} -> {}, resident {} -> {}",
                            screens["changes first nodes"], screens["changes last nodes"],
                            mb(screens["changes first heap"]), mb(screens["changes last heap"]),
                            mb(screens["changes first resident"]), mb(screens["changes last resident"])),

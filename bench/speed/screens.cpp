@@ -186,22 +186,25 @@ void measureScreenChanges(Figures& figures, const Lengths& lengths)
             std::max(figures["frames " + next.name], static_cast<double>(took.frames));
     }
 
-    // Round and round, always through the title screen, where the figures are taken.
+    // Round and round. The nodes are counted on the title screen; what the pictures of one round take
+    // depends on the screens it passes, so the heap is compared at its lowest in a round.
     int made = 0;
     for (int round = 0; made < lengths.screenChanges; ++round) {
+        double lowestHeap = 1e30;
         for (std::size_t index = 0; index < changes.size() && made < lengths.screenChanges; ++index, ++made) {
             const double seconds = change(game, changes[index]).seconds;
             figures["change slowest"] = std::max(figures["change slowest"], seconds);
+            lowestHeap = std::min(lowestHeap, heapInUse());
             if (index == 0) {
                 for (const std::string at : {"first", "last"}) {
                     if (at == "first" && round > 0)
                         continue;
                     figures["changes " + at + " nodes"] = nodesOnStage();
-                    figures["changes " + at + " heap"] = heapInUse();
                     figures["changes " + at + " resident"] = residentNow();
                 }
             }
         }
+        figures[round == 0 ? "changes first heap" : "changes last heap"] = lowestHeap;
     }
     figures["changes made"] = made;
     figures["peak memory"] = residentPeak();

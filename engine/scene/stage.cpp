@@ -10,6 +10,8 @@
 #include "render/textureCache.h"
 #include "scene/touchDispatcher.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 
 namespace engine {
@@ -39,6 +41,10 @@ Stage::Stage(HostSettings settings)
     : settings_(std::move(settings)), random_(settings_.seed()),
       services_(std::make_unique<Services>(settings_)), touches_(std::make_unique<TouchDispatcher>())
 {
+    // Pictures come and go with the screens. Their pixels, in a software driver too, are then mapped on their
+    // own and go back to the system when they are freed, instead of leaving holes in the heap that only grow.
+    constexpr int ownMappingFrom = 256 * 1024;
+    mallopt(M_MMAP_THRESHOLD, ownMappingFrom);
 }
 
 Stage::~Stage()
