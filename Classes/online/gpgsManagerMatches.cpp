@@ -91,8 +91,10 @@ int GPGSManager::GetMatchTurn()
     document.Parse<rapidjson::kParseIterativeFlag>(reinterpret_cast<const char*>(data.data()), data.size());
     if (document.HasParseError() || !document.IsObject())
         return invalidTurn;
-    const auto turn = document.FindMember("turn");
-    return turn != document.MemberEnd() && turn->value.IsInt() ? turn->value.GetInt() : invalidTurn;
+    // Read as const: C++20 finds comparing the mutable member iterators ambiguous.
+    const rapidjson::Value& record = document;
+    const auto turn = record.FindMember("turn");
+    return turn != record.MemberEnd() && turn->value.IsInt() ? turn->value.GetInt() : invalidTurn;
 }
 
 void GPGSManager::setPlayer1Name()
