@@ -63,7 +63,10 @@ ActionPtr Bounce::once() const
 Rider Rider::seat(Node& body, CarPiece piece, Temper temper)
 {
     const std::string prefix = std::exchange(piece.frame, piece.frame + "_p1.png");
-    Rider rider{addPiece(body, piece), sway(prefix + "_p")};
+    // Field by field: clang-tidy's leak check loses a handle that is built straight into an aggregate.
+    Rider rider;
+    rider.sprite = addPiece(body, piece);
+    rider.idleFrames = sway(prefix + "_p");
     if (temper != Temper::Unmoved)
         rider.hitFrames = temper == Temper::Lively ? sway(prefix + "_pb") : fixedFace(prefix);
     rider.idle();
