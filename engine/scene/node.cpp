@@ -171,12 +171,6 @@ void Node::setCascadesColour(bool cascades)
     refreshColour();
 }
 
-void Node::setCascadesOpacity(bool cascades)
-{
-    cascadesOpacity_ = cascades;
-    refreshColour();
-}
-
 void Node::refreshColour()
 {
     const auto multiply = [](std::uint8_t& channel, std::uint8_t by) {
@@ -188,8 +182,6 @@ void Node::refreshColour()
         multiply(displayedColour_.g, parent_->displayedColour_.g);
         multiply(displayedColour_.b, parent_->displayedColour_.b);
     }
-    if (parent_ && parent_->cascadesOpacity_)
-        multiply(displayedColour_.a, parent_->displayedColour_.a);
     onColourChanged();
 
     for (const Ref<Node>& child : children_)

@@ -105,9 +105,8 @@ public:
     int opacity() const { return colour_.a; }
     void setOpacity(int opacity);
 
-    /// Whether the children are tinted, or faded, along with this node.
+    /// Whether the children are tinted along with this node. They keep their own opacity.
     void setCascadesColour(bool cascades);
-    void setCascadesOpacity(bool cascades);
 
     /// Tint and opacity with what the parents hand down.
     Colour displayedColour() const { return displayedColour_; }
@@ -193,7 +192,6 @@ private:
     bool drawingOrderIsStale_ = false;
     bool ignoresAnchor_ = false;
     bool cascadesColour_ = false;
-    bool cascadesOpacity_ = false;
     bool onStage_ = false;
     bool paused_ = false;
     bool updating_ = false;

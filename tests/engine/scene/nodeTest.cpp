@@ -59,7 +59,7 @@ TEST(Node, LivesUntilTheFrameEndsAndIsUnlinkedFromADyingParent)
     EXPECT_EQ(child->parent(), nullptr);
 }
 
-TEST(Node, HandsColourAndOpacityDownOnlyWhenAsked)
+TEST(Node, HandsColourDownOnlyWhenAskedAndNeverOpacity)
 {
     support::HeadlessHost host;
     Node* parent = Node::create();
@@ -70,8 +70,6 @@ TEST(Node, HandsColourAndOpacityDownOnlyWhenAsked)
     EXPECT_EQ(child->displayedColour(), colours::white);
     parent->setCascadesColour(true);
     EXPECT_EQ(child->displayedColour(), (Colour{100, 50, 0, 255}));
-    parent->setCascadesOpacity(true);
-    EXPECT_EQ(child->displayedColour().a, 128);
 }
 
 TEST(Stage, ChangesScenesAfterTheCallerReturnsAndStopsTheSceneBelowAPushedOne)
