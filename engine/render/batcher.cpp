@@ -37,8 +37,9 @@ void uploadQuadIndices(std::size_t quads)
 void describeAttribute(Program::Attribute attribute, int count, GLenum type, std::size_t offset)
 {
     glEnableVertexAttribArray(attribute);
+    // OpenGL takes the offset into the bound buffer in a pointer's place.
     glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(Vertex),
-                          reinterpret_cast<const void*>(offset));
+                          reinterpret_cast<const void*>(offset)); // NOLINT(performance-no-int-to-ptr)
 }
 
 GLenum toGl(BlendFactor factor)
