@@ -116,7 +116,10 @@ void BareDrawing::drawFrame(std::span<const Quad> quads)
     glEnableVertexAttribArray(0);
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, nullptr);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(2 * sizeof(float)));
+    // OpenGL takes the offset into the bound buffer in a pointer's place.
+    const auto* const texCoordOffset =
+        reinterpret_cast<const void*>(2 * sizeof(float)); // NOLINT(performance-no-int-to-ptr)
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, texCoordOffset);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads.size() * 6), GL_UNSIGNED_SHORT, nullptr);
 }
 

@@ -32,8 +32,10 @@ Vec2 placeOf(int index, int count, int frame)
     const int columns = std::max(1, static_cast<int>(std::sqrt(count * design.width / design.height)));
     const float step = design.width / static_cast<float>(columns);
     const float phase = static_cast<float>(frame) * 0.05F + static_cast<float>(index) * 0.01F;
-    return {step * (static_cast<float>(index % columns) + 0.5F) + 20 * std::cos(phase),
-            step * (static_cast<float>(index / columns) + 0.5F) + 20 * std::sin(phase)};
+    const int column = index % columns;
+    const int row = index / columns;
+    return {step * (static_cast<float>(column) + 0.5F) + 20 * std::cos(phase),
+            step * (static_cast<float>(row) + 0.5F) + 20 * std::sin(phase)};
 }
 
 double engineSprites(support::HeadlessHost& host, Texture& picture, int count, int frames)
