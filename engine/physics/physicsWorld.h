@@ -6,6 +6,7 @@
 
 namespace engine {
 
+/// Two bodies that touch, as the handlers of their world hear of it.
 struct Contact {
     /// Null for a body that was removed earlier in the same step.
     Node* a = nullptr;

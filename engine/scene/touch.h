@@ -7,6 +7,7 @@
 
 namespace engine {
 
+/// One finger on the screen. Its id stays the same from the moment it lands until it lifts.
 struct Touch {
     int id = 0;
 

@@ -9,6 +9,7 @@
 
 namespace platform {
 
+/// A native extension with a Java side, which the host registers by name.
 class Plugin {
 public:
     virtual ~Plugin() = default;
