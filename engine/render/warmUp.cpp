@@ -44,7 +44,10 @@ void warmUp(Batcher& batcher, std::size_t step)
         stencils.push(
             batcher, [&] { batcher.add({}, speck); }, false);
     for (const int side : {2, 3}) {
-        const auto sample = format ? makeSample(*format, blend == blends::replace, side) : nullptr;
+        // Set apart from its declaration: clang-tidy's leak check loses a handle chosen by `?:`.
+        Ref<Texture> sample;
+        if (format)
+            sample = makeSample(*format, blend == blends::replace, side);
         batcher.add({sample.get(), blend}, speck);
     }
     if (stencilled)
