@@ -141,9 +141,11 @@ Node* makePanel(const ListScreen& screen)
             inner.x * 2);
 
     for (int index = 0; index < count; ++index) {
+        const int column = index / rowsInColumn;
+        const int rowInColumn = index % rowsInColumn;
         Node* row = makeRow(screen.rows[index], screen.font);
-        row->setPosition({-inner.x + rowSize.width / 2 + pitch.x * static_cast<float>(index / rowsInColumn),
-                          inner.y - rowSize.height / 2 - pitch.y * static_cast<float>(index % rowsInColumn)});
+        row->setPosition({-inner.x + rowSize.width / 2 + pitch.x * static_cast<float>(column),
+                          inner.y - rowSize.height / 2 - pitch.y * static_cast<float>(rowInColumn)});
         panel->addChild(row);
     }
     return panel;
