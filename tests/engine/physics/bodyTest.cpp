@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 using namespace engine;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -171,7 +173,7 @@ TEST_F(Springs, AreStableWhateverTheirValuesAndTheFrameRate)
         for (const auto& [stiffness, damping] : springs) {
             Body& car = addCar({0, 0}, stiffness, damping);
             car.node()->setRotation(40);
-            for (float time = 0; time < 4; time += step) {
+            for (long tick = 0; tick < std::lround(4 / step); ++tick) {
                 world().step(step);
                 ASSERT_LE(std::abs(car.rotation()), 40) << stiffness << ' ' << damping;
             }

@@ -2,6 +2,8 @@
 
 #include "core/random.h"
 
+#include <cmath>
+
 using namespace engine;
 
 namespace {
@@ -110,7 +112,7 @@ TEST_F(Contacts, AWallHitAtFullPullGivesTheSameImpulseAtAnyFrameRate)
                                        }});
         addWall(552);
         Body& car = addCar({1104, 0});
-        for (float time = 0; time < 1.2F; time += step) {
+        for (long tick = 0; tick < std::lround(1.2F / step); ++tick) {
             car.setForce({-fullPull, 0});
             world().step(step);
         }

@@ -80,7 +80,9 @@ protected:
         for (int i = 0; i < width * height; ++i) {
             if (picture.pixels[i] == black)
                 continue;
-            const Vec2 point{static_cast<float>(i % width), static_cast<float>(height - 1 - i / width)};
+            const int column = i % width;
+            const int rowFromBottom = height - 1 - i / width;
+            const Vec2 point{static_cast<float>(column), static_cast<float>(rowFromBottom)};
             low = {std::min(low.x, point.x), std::min(low.y, point.y)};
             high = {std::max(high.x, point.x + 1), std::max(high.y, point.y + 1)};
         }

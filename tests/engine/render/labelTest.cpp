@@ -44,6 +44,7 @@ TEST_F(Labels, WrapWhereTheirLanguageAllows)
         for (const auto& letter : layout.letters)
             ++lines[letter.pen.y];
         std::vector<int> counts;
+        counts.reserve(lines.size());
         for (const auto& line : lines)
             counts.push_back(line.second);
         EXPECT_EQ(counts, expected) << text;

@@ -115,7 +115,8 @@ TEST_F(Sprites, AShrunkFrameNeitherBleedsNorShimmersAsItMoves)
 
     // A pixel that the edge creeps over must fade, not flip.
     int last = 255;
-    for (float x = 104.5F; x > 103; x -= 0.1F) {
+    for (int tenths = 0; tenths <= 15; ++tenths) {
+        const float x = 104.5F - 0.1F * static_cast<float>(tenths);
         sprite->setPosition({x, 115});
         const Colour pixel = host.pixel({100.5F, 123});
         EXPECT_LE(std::abs(pixel.r - last), 60) << x;
