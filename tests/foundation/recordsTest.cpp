@@ -6,6 +6,7 @@
 
 namespace {
 
+// NOLINTNEXTLINE(clang-analyzer-optin.performance.Padding): the fields stand in the order that a row reads.
 struct Fitting {
     const char* rule;
     float carSpeed;

@@ -24,8 +24,8 @@ public:
                                "-Xmx32m",
                                "-XX:+UseSerialGC",
                                "-XX:-UsePerfData",
-                               "-Djava.class.path=" ACTIVITY_JAR,
-                               "-Djava.library.path=" LIBRARY_FOLDER};
+                               std::string("-Djava.class.path=") + ACTIVITY_JAR,
+                               std::string("-Djava.library.path=") + LIBRARY_FOLDER};
         std::string hook = "vfprintf";
         std::vector<JavaVMOption> options{{hook.data(), reinterpret_cast<void*>(&print)}};
         for (std::string& text : texts)

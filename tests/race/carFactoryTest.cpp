@@ -105,9 +105,9 @@ TEST_F(Cars, ReactToAHitAndRecover)
         Sprite& built = build(driver, 1);
         const Sprite* figure = showing(built, rider + "_p1.png");
         ASSERT_TRUE(figure);
-        const auto isCalm = [&] {
+        const auto isCalm = [&, prefix = rider] {
             return std::ranges::any_of(std::array{1, 2, 3}, [&](int number) {
-                return figure->frame() == spriteFrames().find(fmt::format("{}_p{}.png", rider, number));
+                return figure->frame() == spriteFrames().find(fmt::format("{}_p{}.png", prefix, number));
             });
         };
 
