@@ -117,13 +117,15 @@ struct Fit {
 
 Fit fitOf(const Coverage& picture, const std::vector<Outline>& outlines, Vec2 centre)
 {
-    constexpr float step = 2;
+    constexpr int step = 2;
+    constexpr int halfWidth = static_cast<int>(carRoom.width) / 2;
+    constexpr int halfHeight = static_cast<int>(carRoom.height) / 2;
     int inside = 0;
     int covered = 0;
     int coveredInside = 0;
-    for (float y = -carRoom.height / 2; y < carRoom.height / 2; y += step) {
-        for (float x = -carRoom.width / 2; x < carRoom.width / 2; x += step) {
-            const Vec2 offset{x, y};
+    for (int y = -halfHeight; y < halfHeight; y += step) {
+        for (int x = -halfWidth; x < halfWidth; x += step) {
+            const Vec2 offset{static_cast<float>(x), static_cast<float>(y)};
             const bool isIn =
                 std::ranges::any_of(outlines, [offset](const Outline& o) { return isInside(o, offset); });
             const bool isOn = picture.isCovered(centre + offset);
