@@ -86,8 +86,8 @@ TEST(PointerFingers, LandOnThePictureWhereverAStretchedWindowShowsIt)
         EXPECT_EQ(stage().view()->viewport(), picture) << width << "x" << height;
 
         // From the picture's top left corner to its bottom right one, in the window's own coordinates.
-        const auto at = [height](float x, float y) {
-            return std::pair{static_cast<int>(x), height - static_cast<int>(y)};
+        const auto at = [windowHeight = height](float x, float y) {
+            return std::pair{static_cast<int>(x), windowHeight - static_cast<int>(y)};
         };
         const auto [left, top] = at(picture.left(), picture.top());
         const auto [right, bottom] = at(picture.right(), picture.bottom());
