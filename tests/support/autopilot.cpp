@@ -6,6 +6,7 @@
 #include "race/carsLesson.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace support {
 
@@ -22,6 +23,13 @@ constexpr int speedFrames = 4;
 constexpr int keptSightings = reactionFrames + speedFrames + 2;
 
 constexpr float reach = Autopilot::fingerSpeed * frameTime;
+
+/// How many frames start within that many seconds.
+int framesIn(float seconds)
+{
+    return static_cast<int>(std::ceil(seconds / frameTime));
+}
+
 constexpr int tappingFinger = 2;
 
 /// How the car is steered: a spring towards the goal, damped just short of overshooting.
@@ -123,7 +131,7 @@ void Autopilot::liftAll()
 void Autopilot::idle(float seconds)
 {
     liftAll();
-    for (float time = 0; time < seconds; time += frameTime)
+    for (int done = 0; done < framesIn(seconds); ++done)
         frame();
 }
 
@@ -132,7 +140,7 @@ void Autopilot::tap(const std::function<Node*()>& find, std::string_view what, f
     liftAll();
     Finger& finger = fingers_[tappingFinger];
     int seenFor = 0;
-    for (float time = 0; time < patience; time += frameTime) {
+    for (int waited = 0; waited < framesIn(patience); ++waited) {
         Node* node = find();
         seenFor = node && isShown(*node) ? seenFor + 1 : 0;
         if (seenFor > reactionFrames) {
@@ -446,6 +454,8 @@ void Autopilot::steerTo(Vec2 goal, const Sighting& seen, Intent& intent)
     const std::vector<Vec2> rights = candidates(right_);
     std::vector<Vec2> leftPulls;
     std::vector<Vec2> rightPulls;
+    leftPulls.reserve(lefts.size());
+    rightPulls.reserve(rights.size());
     for (const Vec2 place : lefts)
         leftPulls.push_back(pullOf(place, car, left_.column));
     for (const Vec2 place : rights)

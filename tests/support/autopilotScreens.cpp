@@ -110,7 +110,7 @@ std::string Autopilot::answerBox(std::string_view button)
     waitFor([this] { return boxIsOpen(); }, "a message box");
     const auto labels = findNodes(*findInScene<MessageLayer>(),
                                   [](Node& node) { return dynamic_cast<Label*>(&node) && isShown(node); });
-    const std::string said = static_cast<Label*>(labels.front())->text();
+    std::string said = static_cast<Label*>(labels.front())->text();
     // The box grows into place before its buttons listen.
     idle(0.5F);
     tapNamed(button);
