@@ -60,7 +60,8 @@ struct Key {
     int level = 0;
     std::string stage;
     bool hard = false;
-    auto operator<=>(const Key&) const = default;
+    // clang-tidy 14 takes the 0 that a defaulted comparison is measured against for a null pointer.
+    auto operator<=>(const Key&) const = default; // NOLINT(modernize-use-nullptr)
 };
 
 std::string variant(std::string_view stage, bool hard)
