@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace support {
 
@@ -72,6 +73,33 @@ Vec2 Autopilot::worldOf(const Node& node)
 {
     return node.parent() ? node.parent()->toWorld(node.position()) : node.position();
 }
+
+namespace {
+
+/// Whether some of a thing lies within the car's glow or one of its beams.
+bool isLit(Vec2 at, Vec2 half, Vec2 car)
+{
+    const CommonData::myCarData& record = commonData().car;
+    const float size = std::max(half.x, half.y);
+    if ((at - car).length() - size <= static_cast<float>(record.bodyLightRadius))
+        return true;
+    for (int index = 0; index < std::min(record.lightCount, CommonData::mostLights); ++index) {
+        const auto& light = record.lights.at(static_cast<std::size_t>(index));
+        const Vec2 way = at - (car + light.position);
+        const float apart = way.length();
+        if (apart - size > light.length)
+            continue;
+        if (apart <= size)
+            return true;
+        const float degrees = std::atan2(way.y, way.x) * 180 / std::numbers::pi_v<float>;
+        const float spread = light.angle / 2 + std::atan2(size, apart) * 180 / std::numbers::pi_v<float>;
+        if (std::abs(std::remainder(degrees - light.direction, 360.0F)) <= spread)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 Node* Autopilot::shownNamed(std::string_view name)
 {
@@ -262,6 +290,12 @@ Autopilot::Sighting Autopilot::look(const CarsRun& race) const
     seen.rightMagnet = worldOf(*race.magnet2);
     const auto thing = [](const Node& node) {
         return Thing{reinterpret_cast<std::uintptr_t>(&node), worldOf(node), halfOf(node)};
+    };
+    // In the dark only what the car's lights reach can be seen.
+    const bool dark = commonData().stage.isNight == 1 || race.blackoutActive;
+    const auto inSight = [&seen, dark](const Node& node) {
+        return support::inSight(node) &&
+               (!dark || (seen.hasCar && isLit(worldOf(node), halfOf(node), seen.car)));
     };
     for (const CarsRun::NodeList& lane : race.laneCars) {
         for (const Ref<Node>& car : lane) {
