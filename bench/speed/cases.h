@@ -16,6 +16,9 @@ struct Lengths {
 /// One full-screen blended layer by bare OpenGL.
 void measureFloor(Figures& figures, const Lengths& lengths);
 
+/// The same, in the context that is current.
+double measureFloorHere(const Lengths& lengths);
+
 /// Moving sprites through the engine, and the same quads in one bare draw call.
 void measureSprites(Figures& figures, const Lengths& lengths);
 

@@ -113,13 +113,15 @@ int main(int argc, char** argv)
                "0.25 ms", busiest["busiest median"] <= 0.25e-3);
     report.row("busiest race frame, all but rasterising: 99th percentile", ms(busiest["busiest p99"]), "1 ms",
                busiest["busiest p99"] <= 1e-3);
-    report.row("whole race frame by day",
-               fmt::format("{} = {:.2f} x floor", ms(day["frame median"]), day["frame median"] / floorTime),
-               "4 x floor", day["frame median"] <= 4 * floorTime);
-    report.row(
-        "whole race frame by night",
-        fmt::format("{} = {:.2f} x floor", ms(night["frame median"]), night["frame median"] / floorTime),
-        "6 x floor", night["frame median"] <= 6 * floorTime);
+    // Each race is set against the floor drawn right after it.
+    for (auto [name, figures, most] : {std::tuple("day", &day, 4.0), std::tuple("night", &night, 6.0)}) {
+        const double frame = (*figures)["frame median"];
+        const double floorThen = (*figures)["frame floor"];
+        report.row(fmt::format("whole race frame by {}", name),
+                   fmt::format("{} = {:.2f} x the floor of {} drawn right after", ms(frame),
+                               frame / floorThen, ms(floorThen)),
+                   fmt::format("{:.0f} x floor", most), frame <= most * floorThen);
+    }
     report.row(
         "draw calls in the busiest race frame",
         fmt::format("{} (at most {} in any)", busiest["busiest draw calls"], busiest["most draw calls"]),

@@ -171,6 +171,10 @@ void measureRaceFrames(Figures& figures, const Lengths& lengths, const std::stri
     }
     figures["frame median"] = times.median();
     figures["frame p99"] = times.percentile(0.99);
+    // The floor again, at once and in the same process, since other programs may slow the processors at one
+    // moment and not at another. Last, since bare drawing leaves the context in a state that the engine does
+    // not expect.
+    figures["frame floor"] = measureFloorHere(lengths);
     figures["frame worst"] = worst;
     figures["frame worst at"] = worstFrame;
     figures["draw calls"] = stage().renderer().drawCalls();

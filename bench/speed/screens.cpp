@@ -204,8 +204,12 @@ void measureScreenChanges(Figures& figures, const Lengths& lengths)
                 }
             }
         }
-        figures[round == 0 ? "changes first heap" : "changes last heap"] = lowestHeap;
+        // A round cut short may miss the screens that take least.
+        if (made % changes.size() == 0 || round == 0)
+            figures[round == 0 ? "changes first heap" : "changes last heap"] = lowestHeap;
     }
+    if (!figures.contains("changes last heap"))
+        figures["changes last heap"] = figures["changes first heap"];
     figures["changes made"] = made;
     figures["peak memory"] = residentPeak();
 }

@@ -82,9 +82,8 @@ double bareSprites(BareDrawing& bare, int count, int frames)
 
 } // namespace
 
-void measureFloor(Figures& figures, const Lengths& lengths)
+double measureFloorHere(const Lengths& lengths)
 {
-    const support::HeadlessHost host({.verbose = false});
     const unsigned texture = makeTexture(1280, 720);
     BareDrawing bare;
     bare.setTarget(1280, 720);
@@ -98,7 +97,13 @@ void measureFloor(Figures& figures, const Lengths& lengths)
         times.add(secondsSince(start));
     }
     deleteTexture(texture);
-    figures["floor"] = times.median();
+    return times.median();
+}
+
+void measureFloor(Figures& figures, const Lengths& lengths)
+{
+    const support::HeadlessHost host({.verbose = false});
+    figures["floor"] = measureFloorHere(lengths);
 }
 
 void measureSprites(Figures& figures, const Lengths& lengths)
