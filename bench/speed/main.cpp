@@ -3,6 +3,7 @@
 
 #include "cases.h"
 
+#include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
 #include <cstring>
@@ -28,30 +29,16 @@ struct Report {
 /// The case named after --only, if any, is the one that runs.
 std::string onlyCase;
 
-Lengths readLengths(int argc, char** argv)
+/// Adds the run's options to the command line, to be read into `lengths`.
+void addOptions(CLI::App& app, Lengths& lengths)
 {
-    Lengths lengths;
-    for (int index = 1; index < argc; ++index) {
-        const std::string_view option = argv[index];
-        const char* value = index + 1 < argc ? argv[index + 1] : "";
-        if (option == "--quick") {
-            lengths = {.frames = 60, .raceMinutes = 1, .screenChanges = 12};
-        } else if (option == "--race-minutes") {
-            lengths.raceMinutes = std::stof(value);
-            ++index;
-        } else if (option == "--only") {
-            onlyCase = value;
-            ++index;
-        } else if (option == "--screen-changes") {
-            lengths.screenChanges = std::stoi(value);
-            ++index;
-        } else {
-            throw std::invalid_argument(fmt::format(
-                "unknown option {}; give --quick, --race-minutes N, --screen-changes N or --only CASE",
-                option));
-        }
-    }
-    return lengths;
+    app.add_flag_callback(
+        "--quick", [&] { lengths = {.frames = 60, .raceMinutes = 1, .screenChanges = 12}; }, "A short run");
+    app.add_option("--race-minutes", lengths.raceMinutes, "Game time of the long race")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--screen-changes", lengths.screenChanges, "How many screen changes to make")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--only", onlyCase, "Run only the cases whose names hold this text");
 }
 
 /// A failed case is reported and gives no figures.
@@ -80,7 +67,11 @@ std::string mb(double bytes)
 
 int main(int argc, char** argv)
 {
-    const Lengths lengths = readLengths(argc, argv);
+    Lengths lengths;
+    CLI::App app("Measures the release build against the figures that the game must reach",
+                 "lodestone_speed");
+    addOptions(app, lengths);
+    CLI11_PARSE(app, argc, argv);
 
     Figures floor = run("the floor", [&](Figures& f) { measureFloor(f, lengths); });
     Figures sprites = run("sprites", [&](Figures& f) { measureSprites(f, lengths); });
