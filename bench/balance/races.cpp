@@ -1,6 +1,7 @@
 // Runs the races, each in a child process that hands its outcome back as one line of text.
 
 #include "balance.h"
+#include "child.h"
 
 #include "core/store.h"
 #include "foundation/commonData.h"
@@ -13,8 +14,6 @@
 #include "support/gameHost.h"
 
 #include <fmt/format.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <iostream>
 #include <map>
@@ -115,46 +114,6 @@ void decode(const std::string& line, Race& race)
         race.achievements.pop_back();
 }
 
-/// Runs `work` in a child and returns what it wrote.
-struct Child {
-    pid_t pid = -1;
-    int output = -1;
-};
-
-Child start(const std::function<std::string()>& work)
-{
-    int ends[2] = {-1, -1};
-    if (pipe(ends) != 0)
-        throw std::runtime_error("no pipe for a race");
-    std::fflush(nullptr);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        close(ends[0]);
-        std::string line;
-        try {
-            line = work();
-        } catch (const std::exception& error) {
-            std::cerr << error.what() << '\n';
-        }
-        const auto written = write(ends[1], line.data(), line.size());
-        _exit(written == static_cast<ssize_t>(line.size()) ? EXIT_SUCCESS : EXIT_FAILURE);
-    }
-    close(ends[1]);
-    return {pid, ends[0]};
-}
-
-std::string finish(const Child& child)
-{
-    std::string text;
-    char buffer[4096];
-    for (ssize_t got = 0; (got = read(child.output, buffer, sizeof buffer)) > 0;)
-        text.append(buffer, static_cast<std::size_t>(got));
-    close(child.output);
-    int status = 0;
-    waitpid(child.pid, &status, 0);
-    return text;
-}
-
 std::vector<Race> plannedRaces(const Options& options)
 {
     std::vector<Race> races;
@@ -181,7 +140,7 @@ std::vector<Race> plannedRaces(const Options& options)
 
 Prices readPrices()
 {
-    const Child child = start([] {
+    bench::Child child([] {
         GameHost game({.host = {.verbose = false}});
         std::string text;
         for (const auto& [car, lastLevel] : cars) {
@@ -197,7 +156,7 @@ Prices readPrices()
         return text;
     });
     Prices prices;
-    std::istringstream in(finish(child));
+    std::istringstream in(child.finish().value_or(""));
     for (std::string line; std::getline(in, line);) {
         std::istringstream words(line);
         std::string name;
@@ -217,20 +176,20 @@ Prices readPrices()
 std::vector<Race> raceEverything(const Options& options)
 {
     std::vector<Race> races = plannedRaces(options);
-    std::map<std::size_t, Child> running;
+    std::map<std::size_t, bench::Child> running;
     std::size_t next = 0;
     std::size_t done = 0;
     while (done < races.size()) {
         while (next < races.size() && std::ssize(running) < options.jobs) {
             Race& race = races[next];
-            running[next++] = start([&race] {
-                runRace(race);
-                return encode(race);
-            });
+            running.emplace(next++, bench::Child([&race] {
+                                runRace(race);
+                                return encode(race);
+                            }));
         }
         // The oldest is waited for first; the others go on meanwhile.
         const auto oldest = running.begin();
-        decode(finish(oldest->second), races[oldest->first]);
+        decode(oldest->second.finish().value_or(""), races[oldest->first]);
         running.erase(oldest);
         if (++done % 50 == 0)
             std::cerr << fmt::format("{} of {} races\n", done, races.size());

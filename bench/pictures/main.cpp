@@ -1,5 +1,6 @@
 // Takes the README's pictures from the real game, headless at 1280 x 720: `tools/pictures` runs it.
 
+#include "child.h"
 #include "foundation/commonData.h"
 #include "race/carsRun.h"
 #include "screens/carHandbook.h"
@@ -7,8 +8,6 @@
 #include "screens/selectionHandOver.h"
 #include "screens/startGame.h"
 #include "support/gameHost.h"
-
-#include <sys/wait.h>
 
 #include <filesystem>
 #include <iostream>
@@ -59,22 +58,13 @@ const std::vector<Shot> shots{
 
 bool take(const Shot& shot, const std::filesystem::path& folder)
 {
-    std::fflush(nullptr);
-    const pid_t child = fork();
-    if (child == 0) {
-        try {
-            GameHost game({.host = {.verbose = false}});
-            shot.reach(game);
-            game.savePicture(folder / shot.file);
-            _exit(EXIT_SUCCESS);
-        } catch (const std::exception& error) {
-            std::cerr << shot.file << ": " << error.what() << '\n';
-            _exit(EXIT_FAILURE);
-        }
-    }
-    int status = -1;
-    waitpid(child, &status, 0);
-    return status == 0;
+    bench::Child child([&] {
+        GameHost game({.host = {.verbose = false}});
+        shot.reach(game);
+        game.savePicture(folder / shot.file);
+        return std::string();
+    });
+    return child.finish().has_value();
 }
 
 } // namespace

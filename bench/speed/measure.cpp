@@ -1,12 +1,11 @@
 #include "measure.h"
+#include "child.h"
 
 #include "scene/stage.h"
 
 #include <GLES2/gl2.h>
 #include <malloc.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -43,42 +42,18 @@ double Samples::percentile(double share) const
 
 Figures inOwnProcess(const std::function<void(Figures&)>& measure)
 {
-    int channel[2];
-    if (pipe(channel) != 0)
-        return {};
-    std::fflush(nullptr);
-    const pid_t child = fork();
-    if (child == 0) {
-        close(channel[0]);
+    Child child([&] {
         Figures figures;
-        try {
-            measure(figures);
-        } catch (const std::exception& error) {
-            std::cerr << "failed: " << error.what() << '\n';
-            _exit(EXIT_FAILURE);
-        }
+        measure(figures);
         std::string lines;
         for (const auto& [name, value] : figures)
             lines += name + ' ' + std::to_string(value) + '\n';
-        for (std::size_t written = 0; written < lines.size();) {
-            const ssize_t step = write(channel[1], lines.data() + written, lines.size() - written);
-            if (step <= 0)
-                break;
-            written += static_cast<std::size_t>(step);
-        }
-        std::fflush(nullptr);
-        _exit(EXIT_SUCCESS);
-    }
-    close(channel[1]);
-    std::string text;
-    char buffer[4096];
-    for (ssize_t got = 0; (got = read(channel[0], buffer, sizeof buffer)) > 0;)
-        text.append(buffer, static_cast<std::size_t>(got));
-    close(channel[0]);
-    int status = -1;
-    waitpid(child, &status, 0);
-    if (status != 0)
+        return lines;
+    });
+    const std::optional<std::string> output = child.finish();
+    if (!output)
         return {};
+    const std::string& text = *output;
 
     Figures figures;
     std::size_t start = 0;
