@@ -11,8 +11,6 @@
 
 #include <gmock/gmock.h>
 
-#include <fstream>
-
 // The shipped content with one file damaged or one setting out of bounds, or a save with values of the wrong
 // type or range: the game names the culprit in its log and goes on along a player's way, from the title
 // through a race to its result, and the save that it started with is never harmed.
@@ -38,16 +36,6 @@ struct Damage {
     *out << damage.name;
 }
 
-/// Keeps the first part of the file: a share of it, or at most so many bytes.
-void cutShort(const ContentCopy& content, const std::string& file, double share, std::size_t most)
-{
-    const fs::path path = content.path() / file;
-    std::string bytes(
-        std::min(most, static_cast<std::size_t>(static_cast<double>(fs::file_size(path)) * share)), '\0');
-    std::ifstream(path, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    content.write(file, bytes);
-}
-
 /// The log names a file without its folder.
 std::string nameOf(const std::string& file)
 {
@@ -56,18 +44,14 @@ std::string nameOf(const std::string& file)
 
 Damage cut(const char* name, const std::string& file)
 {
-    return {name, nameOf(file), {}, [file](const ContentCopy& content) {
-                cutShort(content, file, 0.5, SIZE_MAX);
-            }};
+    return {name, nameOf(file), {}, [file](const ContentCopy& content) { content.cut(file, 0.5); }};
 }
 
 /// A decoder plays what it has of a sound cut anywhere after its first frames.
 Damage cutSound(const char* name, const std::string& file)
 {
     constexpr std::size_t headerOnly = 40;
-    return {name, nameOf(file), {}, [file](const ContentCopy& content) {
-                cutShort(content, file, 1, headerOnly);
-            }};
+    return {name, nameOf(file), {}, [file](const ContentCopy& content) { content.cut(file, 1, headerOnly); }};
 }
 
 Damage missing(const char* name, const std::string& file)

@@ -102,11 +102,11 @@ TEST_P(DamagedScreens, AreNamedAndTheGameGoesOnWithTheSaveUnharmed)
     const Case& tried = GetParam();
     const ContentCopy content(tried.settings);
     if (tried.damage != Damage::None) {
-        const std::string whole = contentOf(content.path() / tried.file);
-        ASSERT_FALSE(whole.empty()) << tried.file;
-        fs::remove(content.path() / tried.file);
+        ASSERT_GT(fs::file_size(content.path() / tried.file), 0U) << tried.file;
         if (tried.damage == Damage::Truncated)
-            content.write(tried.file, whole.substr(0, whole.size() / 3));
+            content.cut(tried.file, 1.0 / 3);
+        else
+            fs::remove(content.path() / tried.file);
     }
 
     const TemporaryFolder saves;

@@ -64,6 +64,15 @@ ContentCopy::ContentCopy(const std::vector<SettingChange>& changes)
         write(settingsFile, changedSettings(changes));
 }
 
+void ContentCopy::cut(const std::string& name, double share, std::size_t most) const
+{
+    const fs::path file = path() / name;
+    std::string bytes(
+        std::min(most, static_cast<std::size_t>(static_cast<double>(fs::file_size(file)) * share)), '\0');
+    std::ifstream(file, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    write(name, bytes);
+}
+
 GameHost::GameHost(const GameOptions& options)
     : ContentCopy(options.settings), HeadlessHost(withContent(options.host, path()))
 {

@@ -3,6 +3,7 @@
 #include "host/activity.h"
 #include "support/headlessHost.h"
 
+#include <cstdint>
 #include <variant>
 
 namespace support {
@@ -18,6 +19,10 @@ struct SettingChange {
 class ContentCopy : public TemporaryFolder {
 public:
     explicit ContentCopy(const std::vector<SettingChange>& changes = {});
+
+    /// Keeps only the first part of a file: a share of it, and at most so many bytes. The shipped file stays
+    /// whole.
+    void cut(const std::string& name, double share, std::size_t most = SIZE_MAX) const;
 };
 
 struct GameOptions {
