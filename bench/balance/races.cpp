@@ -130,8 +130,15 @@ std::vector<Race> plannedRaces(const Options& options)
                 }
             }
         }
-        for (const char* stage : stages)
-            races.push_back({.car = car, .level = 1, .stage = stage, .hard = true, .piloted = false});
+        for (const char* stage : stages) {
+            for (int seed = 0; seed < options.seeds; ++seed)
+                races.push_back({.car = car,
+                                 .level = 1,
+                                 .stage = stage,
+                                 .hard = true,
+                                 .seed = static_cast<std::uint64_t>(options.firstSeed + seed),
+                                 .piloted = false});
+        }
     }
     return races;
 }

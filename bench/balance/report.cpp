@@ -211,19 +211,25 @@ bool report(const std::vector<Race>& races, const Options& options)
     }
 
     int aloneClears = 0;
+    int aloneRaces = 0;
     fmt::print("\nLeft alone on the hard stages, each car at its first level: clears and mean distance.\n\n");
     for (const char* stage : stages) {
         Tally sum;
+        std::string clearedBy;
         for (const auto& [key, tally] : leftAlone) {
             if (key.stage == stage) {
                 sum.races += tally.races;
                 sum.clears += tally.clears;
                 sum.metres += tally.metres;
+                if (tally.clears > 0)
+                    clearedBy += fmt::format("{}{} {}", clearedBy.empty() ? "" : ", ", key.car, tally.clears);
             }
         }
         aloneClears += sum.clears;
-        fmt::print("- {}: {}/{}, {:.0f} m\n", stage, sum.clears, sum.races,
-                   sum.races ? sum.metres / static_cast<float>(sum.races) : 0);
+        aloneRaces += sum.races;
+        fmt::print("- {}: {}/{}, {:.0f} m{}\n", stage, sum.clears, sum.races,
+                   sum.races ? sum.metres / static_cast<float>(sum.races) : 0,
+                   clearedBy.empty() ? "" : fmt::format(" (cleared by {})", clearedBy));
     }
     fmt::print("\n");
     fmt::print("\n## Targets\n\n| target | measured | |\n|---|---|---|\n");
@@ -257,7 +263,7 @@ bool report(const std::vector<Race>& races, const Options& options)
     }
 
     targets.check("a car left alone clears no hard stage",
-                  fmt::format("{} clears in {} races", aloneClears, leftAlone.size()), aloneClears == 0);
+                  fmt::format("{} clears in {} races", aloneClears, aloneRaces), aloneClears == 0);
 
     const auto rates = [](const std::vector<float>& values) {
         std::string text;
