@@ -35,7 +35,11 @@ public:
     unsigned name() const { return object_.name(); }
 
 private:
-    void allocate(const void* pixels);
+    void setFilters();
+    void store(int level, int width, int height, const void* pixels);
+
+    /// Converts to the texture's own format on the way.
+    void upload(int level, const Image& image);
 
     Size size_;
     PixelFormat format_;

@@ -172,20 +172,26 @@ TEST_F(Sprites, SixteenBitsMipmapsAndRepeatsAreHonoured)
     add(spriteOf(halves({110, 110, 110}, {0, 0, 0, 0}), PixelFormat::Rgba4444), {50, 50});
     add(spriteOf(halves({4, 110, 251}, red), PixelFormat::Rgba4444), {100, 50});
 
-    // Plain filtering would hit only the black rows.
+    // Plain filtering would hit only the black rows. In 16 bits, a quarter of white is 4 of 15.
     Image stripes = halves(black, black, 96);
     for (std::ptrdiff_t row = 0; row < 96; row += 4)
         std::fill_n(stripes.pixels.begin() + row * 96, 96, white);
-    Sprite* shrunk = add(spriteOf(stripes), {150, 50});
-    shrunk->setScale(0.125F);
-    shrunk->texture()->generateMipmaps();
+    for (const auto& [format, y] :
+         {std::pair(PixelFormat::Rgba8888, 50), std::pair(PixelFormat::Rgba4444, 150)}) {
+        Sprite* shrunk = add(spriteOf(stripes, format), {150, static_cast<float>(y)});
+        shrunk->setScale(0.125F);
+        shrunk->texture()->generateMipmaps();
+    }
 
     const Ref<Texture> tile = textures().load("flag.png");
     tile->setRepeating(true);
     add(Sprite::createWithTexture(tile.get(), {{}, {60, 60}}), {230, 30});
 
-    expectPixels(
-        {{{50, 55}, {102, 102, 102}}, {{150, 50}, {64, 64, 64}}, {{255, 15}, red}, {{255, 5}, green}});
+    expectPixels({{{50, 55}, {102, 102, 102}},
+                  {{150, 50}, {64, 64, 64}},
+                  {{150, 150}, {68, 68, 68}},
+                  {{255, 15}, red},
+                  {{255, 5}, green}});
     EXPECT_EQ(host.pixel({100, 55}), (Colour{0, 109, 255}));
 }
 
