@@ -7,6 +7,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstddef>
 
 namespace engine {
 namespace {
@@ -29,13 +30,23 @@ Surface decode(std::string_view bytes)
 Image toImage(SDL_Surface& surface)
 {
     Image image = Image::blank(surface.w, surface.h);
+    const auto premultiply = [](Colour pixel) { return pixel.premultiplied(); };
+    if (surface.format->format == SDL_PIXELFORMAT_RGBA32 && !SDL_MUSTLOCK(&surface)) {
+        // Most pictures decode as eight bits a channel already: their rows are premultiplied on the way.
+        auto out = image.pixels.begin();
+        for (int y = 0; y < surface.h; ++y) {
+            const auto* row = reinterpret_cast<const Colour*>(static_cast<const std::byte*>(surface.pixels) +
+                                                              std::ptrdiff_t{y} * surface.pitch);
+            out = std::transform(row, row + surface.w, out, premultiply);
+        }
+        return image;
+    }
     const int pitch = image.width * static_cast<int>(sizeof(Colour));
     const Surface target(SDL_CreateRGBSurfaceWithFormatFrom(image.pixels.data(), image.width, image.height,
                                                             32, pitch, SDL_PIXELFORMAT_RGBA32));
     SDL_SetSurfaceBlendMode(&surface, SDL_BLENDMODE_NONE);
     SDL_BlitSurface(&surface, nullptr, target.get(), nullptr);
-    for (Colour& pixel : image.pixels)
-        pixel = pixel.premultiplied();
+    std::ranges::transform(image.pixels, image.pixels.begin(), premultiply);
     return image;
 }
 
