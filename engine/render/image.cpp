@@ -5,9 +5,14 @@
 #include "core/log.h"
 
 #include <SDL_image.h>
+#include <libdeflate.h>
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <string>
 
 namespace engine {
 namespace {
@@ -50,6 +55,116 @@ Image toImage(SDL_Surface& surface)
     return image;
 }
 
+/// Reads the kind of PNG that the baked pictures are, eight bits a channel with alpha and no interlacing,
+/// with a faster inflater than the general decoder's. Any other kind, or a damaged file, gives nothing and is
+/// left to the general decoder, which also names what is wrong.
+std::optional<Image> decodePlainPng(std::string_view bytes)
+{
+    constexpr std::string_view signature = "\x89PNG\r\n\x1a\n";
+    const auto number = [&bytes](std::size_t at) {
+        const auto byte = [&](std::size_t offset) {
+            return std::uint32_t{static_cast<std::uint8_t>(bytes[at + offset])};
+        };
+        return byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
+    };
+    if (!bytes.starts_with(signature))
+        return std::nullopt;
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+    std::string compressed;
+    bool ended = false;
+    for (std::size_t at = signature.size(); !ended;) {
+        if (bytes.size() - at < 12)
+            return std::nullopt;
+        const std::uint32_t length = number(at);
+        if (length > bytes.size() - at - 12)
+            return std::nullopt;
+        const std::string_view type = bytes.substr(at + 4, 4);
+        const std::string_view data = bytes.substr(at + 8, length);
+        if (libdeflate_crc32(0, bytes.data() + at + 4, length + 4) != number(at + 8 + length))
+            return std::nullopt;
+        if (type == "IHDR") {
+            // Eight bits, RGBA, the only compression and filtering, no interlacing.
+            if (length != 13 || data.substr(8) != std::string_view("\x08\x06\x00\x00\x00", 5))
+                return std::nullopt;
+            width = number(at + 8);
+            height = number(at + 12);
+        } else if (type == "IDAT") {
+            compressed += data;
+        } else if (type == "IEND") {
+            ended = true;
+        } else if ((type[0] & 0x20) == 0 && type != "PLTE") {
+            return std::nullopt; // A critical chunk that these pictures never have.
+        }
+        at += 12 + length;
+    }
+    if (width == 0 || height == 0 || std::max(width, height) > static_cast<std::uint32_t>(Image::longestSide))
+        return std::nullopt;
+
+    // The rows inflate into the image's own pixels, each behind its filter byte, and are moved up by those
+    // bytes as they are unfiltered; the room for the filter bytes is given back at the end.
+    const std::size_t stride = std::size_t{width} * 4;
+    Image image{static_cast<int>(width), static_cast<int>(height),
+                std::vector<Colour>(std::size_t{width} * height + (height + 3) / 4)};
+    auto* const base = reinterpret_cast<std::uint8_t*>(image.pixels.data());
+    const std::size_t inflated = (stride + 1) * height;
+    const std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)> inflater(
+        libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
+    if (!inflater || libdeflate_zlib_decompress(inflater.get(), compressed.data(), compressed.size(), base,
+                                                inflated, nullptr) != LIBDEFLATE_SUCCESS)
+        return std::nullopt;
+
+    const auto premultiply = [&](std::uint8_t* row) {
+        auto* pixel = reinterpret_cast<Colour*>(row);
+        std::transform(pixel, pixel + width, pixel, [](Colour colour) { return colour.premultiplied(); });
+    };
+    const std::vector<std::uint8_t> none(stride);
+    for (std::size_t y = 0; y < height; ++y) {
+        const std::uint8_t* in = base + y * (stride + 1);
+        std::uint8_t* out = base + y * stride;
+        const std::uint8_t* up = y == 0 ? none.data() : out - stride;
+        const std::uint8_t filter = *in++;
+        const auto unfilter = [&](auto predict) {
+            for (std::size_t x = 0; x < 4; ++x)
+                out[x] = static_cast<std::uint8_t>(in[x] + predict(0, up[x], 0));
+            for (std::size_t x = 4; x < stride; ++x)
+                out[x] = static_cast<std::uint8_t>(in[x] + predict(out[x - 4], up[x], up[x - 4]));
+        };
+        switch (filter) {
+        case 0:
+            std::memmove(out, in, stride);
+            break;
+        case 1:
+            unfilter([](int left, int, int) { return left; });
+            break;
+        case 2:
+            unfilter([](int, int above, int) { return above; });
+            break;
+        case 3:
+            unfilter([](int left, int above, int) { return (left + above) / 2; });
+            break;
+        case 4:
+            unfilter([](int left, int above, int corner) {
+                const int towardsLeft = std::abs(above - corner);
+                const int towardsAbove = std::abs(left - corner);
+                const int towardsCorner = std::abs(left + above - 2 * corner);
+                if (towardsLeft <= towardsAbove && towardsLeft <= towardsCorner)
+                    return left;
+                return towardsAbove <= towardsCorner ? above : corner;
+            });
+            break;
+        default:
+            return std::nullopt;
+        }
+        // A row is premultiplied once the row below no longer needs it.
+        if (y > 0)
+            premultiply(out - stride);
+    }
+    premultiply(base + (height - 1) * stride);
+    image.pixels.resize(std::size_t{width} * height);
+    return image;
+}
+
 } // namespace
 
 std::optional<Image> Image::load(std::string_view file)
@@ -57,6 +172,8 @@ std::optional<Image> Image::load(std::string_view file)
     const auto bytes = files().read(file);
     if (!bytes)
         return std::nullopt;
+    if (std::optional<Image> image = decodePlainPng(*bytes))
+        return image;
 
     const Surface surface = decode(*bytes);
     if (!surface || isTruncatedJpeg(*bytes)) {

@@ -1,5 +1,6 @@
 #include "drawingTest.h"
 
+#include "core/files.h"
 #include "render/renderer.h"
 #include "render/spriteFrameCache.h"
 #include "render/textureCache.h"
@@ -133,7 +134,11 @@ TEST_F(Sprites, MissingAndDamagedFilesAreNamedAndGiveNull)
     assets.writePicture("cut.png", halves(red, green));
     std::filesystem::resize_file(assets.path() / "cut.png", 60);
     assets.writePicture("wide.png", Image::blank(Image::longestSide + 1, 1));
-    for (const char* file : {"missing.png", "empty.png", "text.png", "cut.png", "wide.png"}) {
+    assets.writePicture("bent.png", halves(red, green));
+    std::string bent = *files().read("bent.png");
+    bent[bent.size() - 20] ^= 0x40; // In the last picture data, under its checksum.
+    assets.write("bent.png", bent);
+    for (const char* file : {"missing.png", "empty.png", "text.png", "cut.png", "wide.png", "bent.png"}) {
         EXPECT_EQ(Sprite::create(file), nullptr) << file;
         EXPECT_TRUE(host.log.contains(file)) << file;
     }

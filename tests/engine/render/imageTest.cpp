@@ -1,0 +1,52 @@
+#include "render/image.h"
+#include "core/handle.h"
+#include "support/headlessHost.h"
+
+#include <SDL_image.h>
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+using namespace engine;
+
+namespace {
+
+using Surface = Handle<SDL_Surface, SDL_FreeSurface>;
+
+/// What the general decoder makes of a file, premultiplied as the game keeps pictures.
+std::vector<Colour> decodedBySdl(const std::filesystem::path& path)
+{
+    const Surface loaded(IMG_Load(path.c_str()));
+    const Surface surface(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    std::vector<Colour> pixels;
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = reinterpret_cast<const Colour*>(static_cast<const std::byte*>(surface->pixels) +
+                                                          std::ptrdiff_t{y} * surface->pitch);
+        for (int x = 0; x < surface->w; ++x)
+            pixels.push_back(row[x].premultiplied());
+    }
+    return pixels;
+}
+
+} // namespace
+
+// Rows of the baked sheets use all five filters and every degree of transparency; a picture without alpha
+// takes another way through the decoder.
+TEST(Pictures, ReadAsTheGeneralDecoderReadsThemWhateverTheirLayout)
+{
+    const support::TemporaryFolder assets;
+    const support::HeadlessHost host({.assetFolder = assets.path()});
+    for (const char* sheet : {"cars/bolvane.png", "charaAndScene/select.png"}) {
+        const std::filesystem::path baked = std::filesystem::path(LODESTONE_ASSETS) / sheet;
+        std::filesystem::copy_file(baked, assets.path() / baked.filename());
+    }
+    const Surface rgb(SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 24, SDL_PIXELFORMAT_RGB24));
+    SDL_FillRect(rgb.get(), nullptr, SDL_MapRGB(rgb->format, 10, 200, 30));
+    ASSERT_EQ(IMG_SavePNG(rgb.get(), (assets.path() / "rgb.png").c_str()), 0);
+
+    for (const char* file : {"bolvane.png", "select.png", "rgb.png"}) {
+        const std::optional<Image> image = Image::load(file);
+        ASSERT_TRUE(image) << file;
+        EXPECT_TRUE(image->pixels == decodedBySdl(assets.path() / file)) << file;
+    }
+}
