@@ -69,6 +69,8 @@ Batcher::Batcher()
     : plainProgram_(makeProgram("plain", "v_colour")),
       // The bias keeps mipmapped pictures sharp at the sizes that plain filtering copes with.
       pictureProgram_(makeProgram("picture", "v_colour * texture2D(u_texture, v_texCoord, -0.7)")),
+      // Most pictures are drawn untinted, and a software renderer fills them faster without the colour.
+      untintedPictureProgram_(makeProgram("untinted picture", "texture2D(u_texture, v_texCoord, -0.7)")),
       maskProgram_(makeProgram("mask", "v_colour * texture2D(u_texture, v_texCoord).a"))
 {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_.name());
@@ -109,6 +111,7 @@ void Batcher::flush()
     ++drawCalls_;
     quads_.clear();
     textureInUse_ = nullptr;
+    tinted_ = false;
 }
 
 void Batcher::startBatch(const Material& material)
@@ -125,9 +128,10 @@ void Batcher::useProgram()
         material_.programState->uploadUniforms();
     } else if (!material_.texture) {
         plainProgram_->use(projection_);
+    } else if (material_.texture->format() == PixelFormat::Alpha8) {
+        maskProgram_->use(projection_);
     } else {
-        (material_.texture->format() == PixelFormat::Alpha8 ? maskProgram_ : pictureProgram_)
-            ->use(projection_);
+        (tinted_ ? pictureProgram_ : untintedPictureProgram_)->use(projection_);
     }
 }
 

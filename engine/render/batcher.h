@@ -4,6 +4,7 @@
 #include "render/quad.h"
 #include "render/texture.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace engine {
@@ -23,6 +24,7 @@ public:
         if (material != material_ || quads_.size() == capacity || quads_.empty())
             startBatch(material);
         quads_.push_back(quad);
+        tinted_ = tinted_ || !isUntinted(quad);
     }
 
     /// Filled as a fan from its first vertex.
@@ -36,6 +38,12 @@ private:
     /// As many quads as 16-bit indices reach.
     static constexpr std::size_t capacity = 0x10000 / 4;
 
+    static bool isUntinted(const Quad& quad)
+    {
+        return std::ranges::all_of(quad,
+                                   [](const Vertex& corner) { return corner.colour == colours::white; });
+    }
+
     void startBatch(const Material& material);
     void useProgram();
 
@@ -43,12 +51,17 @@ private:
     GlObject indexBuffer_{GlObject::Kind::Buffer};
     Ref<Program> plainProgram_;
     Ref<Program> pictureProgram_;
+    Ref<Program> untintedPictureProgram_;
     Ref<Program> maskProgram_;
     Projection projection_{};
 
     std::vector<Quad> quads_;
     Material material_;
     Ref<Texture> textureInUse_;
+
+    /// Whether a quad of the batch has a colour other than opaque white, which the picture has to be
+    /// multiplied by.
+    bool tinted_ = false;
     int drawCalls_ = 0;
 };
 

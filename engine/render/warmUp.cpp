@@ -37,18 +37,22 @@ void warmUp(Batcher& batcher, std::size_t step)
     if (step == 0 || step > std::size(combinations))
         return;
     const auto [format, blend, stencilled] = combinations[step - 1];
-    const Quad speck = makeQuad({}, {{}, {4, 4}}, colours::black);
+    const Rect speck{{}, {4, 4}};
 
     StencilStack stencils;
     if (stencilled)
         stencils.push(
-            batcher, [&] { batcher.add({}, speck); }, false);
+            batcher, [&] { batcher.add({}, makeQuad({}, speck, colours::black)); }, false);
     for (const int side : {2, 3}) {
         // Set apart from its declaration: clang-tidy's leak check loses a handle chosen by `?:`.
         Ref<Texture> sample;
         if (format)
             sample = makeSample(*format, blend == blends::replace, side);
-        batcher.add({sample.get(), blend}, speck);
+        // Tinted and untinted pictures are drawn by programs of their own.
+        for (const Colour tint : {colours::black, colours::white}) {
+            batcher.add({sample.get(), blend}, makeQuad({}, speck, tint));
+            batcher.flush();
+        }
     }
     if (stencilled)
         stencils.pop(batcher);

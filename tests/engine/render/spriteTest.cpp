@@ -75,6 +75,17 @@ TEST_F(Sprites, BlendTheirTintOpacityAndAlphaOverWhatIsBehind)
     EXPECT_EQ(host.pixel({250, 55}).a, 255);
 }
 
+TEST_F(Sprites, KeepTheirTintInOneDrawCallWithUntintedOnes)
+{
+    // Untinted on either side, so that neither the first nor the last quad decides for the batch.
+    add(Sprite::create("flag.png"), {50, 50});
+    add(Sprite::create("flag.png"), {100, 50})->setColour({100, 0, 255});
+    add(Sprite::create("flag.png"), {150, 50});
+
+    expectPixels({{{50, 55}, red}, {{100, 55}, {100, 0, 0}}, {{100, 45}, black}, {{150, 55}, red}});
+    EXPECT_EQ(stage().renderer().drawCalls(), 1);
+}
+
 TEST_F(Sprites, ShareDrawCallsAndCostNoneWhenUnseen)
 {
     constexpr int moreThanOneBatch = 17000;
