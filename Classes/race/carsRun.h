@@ -8,6 +8,7 @@
 #include "scene/label.h"
 #include "scene/layer.h"
 #include "scene/layout.h"
+#include "scene/stage.h"
 
 #include <algorithm>
 #include <map>
@@ -117,12 +118,14 @@ protected:
     static constexpr const char* purgeTimer = "killFairy";
     static constexpr const char* shieldPicture = "imgs/bolvane_shield.png";
 
-    /// A scene with a physics world that holds a race of this kind, and can build itself afresh.
+    /// A scene with a physics world that holds a race of this kind, and can build itself afresh. It is drawn
+    /// once unseen while it is built, so that the race's first frame is an ordinary one.
     template <class Race>
     static engine::Scene* makeScene()
     {
         SceneWithCreater* scene = SceneWithCreater::createWithPhysics(&Race::createScene);
         scene->addChild(Race::create(*scene->physicsWorld()));
+        engine::stage().drawUnseen(*scene);
         return scene;
     }
 

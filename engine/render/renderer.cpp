@@ -52,10 +52,7 @@ Renderer::~Renderer() = default;
 
 void Renderer::beginFrame(Size designSize)
 {
-    pass_.viewport = view_.viewport();
-    pass_.size = designSize;
-    glyphs_.fitTo(pass_.viewport.size);
-    enterPass();
+    enterWindowPass(designSize);
     warmUp(batcher_, warmUpStep_++);
     batcher_.takeDrawCalls();
     clear(1);
@@ -65,6 +62,22 @@ void Renderer::endFrame()
 {
     finishPass();
     drawCalls_ = batcher_.takeDrawCalls();
+}
+
+void Renderer::drawUnseen(Size designSize, const Drawing& content)
+{
+    batcher_.flush();
+    Pass outer = std::exchange(pass_, {});
+    enterWindowPass(designSize);
+    while (warmUpStep_ <= warmUpSteps())
+        warmUp(batcher_, warmUpStep_++);
+    clear(1);
+    content();
+    finishPass();
+    batcher_.takeDrawCalls();
+    glFinish();
+    pass_ = std::move(outer);
+    enterPass();
 }
 
 Ref<Texture> Renderer::drawToTexture(int width, int height, PixelFormat format, const Drawing& content)
@@ -190,6 +203,14 @@ Ref<Font> Renderer::font(std::string_view file)
 {
     const auto found = fonts_.find(file);
     return found != fonts_.end() ? found->second : fonts_.emplace(file, Font::load(file)).first->second;
+}
+
+void Renderer::enterWindowPass(Size designSize)
+{
+    pass_.viewport = view_.viewport();
+    pass_.size = designSize;
+    glyphs_.fitTo(pass_.viewport.size);
+    enterPass();
 }
 
 void Renderer::enterPass()

@@ -23,6 +23,12 @@ public:
     void beginFrame(Size designSize);
     void endFrame();
 
+    /// Draws into the window where nobody sees it, before the next frame clears it, and waits for the
+    /// drawing to be done. Whatever the content meets for the first time, such as the driver's code for a
+    /// combination of program, blend and texture format, or a font's glyphs, is then ready for the frames
+    /// that show it. The whole warm-up is done on the way.
+    void drawUnseen(Size designSize, const Drawing& content);
+
     /// Draws at once into a new transparent texture, a pixel for a point. Null, with a logged warning, when
     /// no such render target can be made.
     Ref<Texture> drawToTexture(int width, int height, PixelFormat format, const Drawing& content);
@@ -69,6 +75,7 @@ private:
         Outlines* traced = nullptr;
     };
 
+    void enterWindowPass(Size designSize);
     void enterPass();
     void finishPass();
     void drawThroughStencil(const Outlines& outlines, bool inverted, const Drawing& content);

@@ -32,9 +32,14 @@ Ref<Texture> makeSample(PixelFormat format, bool opaque, int side)
 
 } // namespace
 
+std::size_t warmUpSteps()
+{
+    return std::size(combinations);
+}
+
 void warmUp(Batcher& batcher, std::size_t step)
 {
-    if (step == 0 || step > std::size(combinations))
+    if (step == 0 || step > warmUpSteps())
         return;
     const auto [format, blend, stencilled] = combinations[step - 1];
     const Rect speck{{}, {4, 4}};

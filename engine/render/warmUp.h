@@ -12,4 +12,7 @@ class Batcher;
 /// alone, and steps past the last do nothing.
 void warmUp(Batcher& batcher, std::size_t step);
 
+/// The number of the last step.
+std::size_t warmUpSteps();
+
 } // namespace engine

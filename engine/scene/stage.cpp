@@ -151,6 +151,12 @@ void Stage::draw()
     renderer().endFrame();
 }
 
+void Stage::drawUnseen(Node& scene)
+{
+    if (view())
+        renderer().drawUnseen(designSize_, [&] { scene.render(renderer(), {}); });
+}
+
 void Stage::touchBegan(const Touch& touch)
 {
     showTopScene();

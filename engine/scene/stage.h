@@ -72,6 +72,10 @@ public:
     /// Draws the running scene. The host presents the view afterwards.
     void draw();
 
+    /// Draws a scene that is not shown yet where nobody sees it, so that what it meets for the first time
+    /// holds up no frame later (see Renderer::drawUnseen). Without a view it does nothing.
+    void drawUnseen(Node& scene);
+
     // Input from the host
 
     void touchBegan(const Touch& touch);
