@@ -2,6 +2,8 @@
 
 #include "render/stencilStack.h"
 
+#include <vector>
+
 namespace engine {
 namespace {
 
@@ -21,10 +23,36 @@ constexpr Combination combinations[] = {
     {std::nullopt, blends::replace, true},
 };
 
-/// Whether a texture's sides are powers of two is part of a combination too.
-Ref<Texture> makeSample(PixelFormat format, bool opaque, int side)
+/// Whether each of a texture's sides is a power of two is part of a combination too.
+constexpr Size sampleSizes[] = {{2, 2}, {3, 3}, {3, 2}, {2, 3}};
+
+struct Step {
+    Combination combination;
+    Size sampleSize;
+};
+
+/// A step for each combination, and one for each sample size of those that are textured, so that no step
+/// has the driver compile more than twice.
+const std::vector<Step>& steps()
 {
-    Image image = Image::blank(side, side);
+    static const std::vector<Step> all = [] {
+        std::vector<Step> list;
+        for (const Combination& combination : combinations) {
+            if (!combination.format) {
+                list.push_back({combination, {}});
+                continue;
+            }
+            for (const Size size : sampleSizes)
+                list.push_back({combination, size});
+        }
+        return list;
+    }();
+    return all;
+}
+
+Ref<Texture> makeSample(PixelFormat format, bool opaque, Size size)
+{
+    Image image = Image::blank(static_cast<int>(size.width), static_cast<int>(size.height));
     if (opaque)
         image.pixels.assign(image.pixels.size(), colours::black);
     return makeRef<Texture>(image, format);
@@ -34,30 +62,29 @@ Ref<Texture> makeSample(PixelFormat format, bool opaque, int side)
 
 std::size_t warmUpSteps()
 {
-    return std::size(combinations);
+    return steps().size();
 }
 
 void warmUp(Batcher& batcher, std::size_t step)
 {
     if (step == 0 || step > warmUpSteps())
         return;
-    const auto [format, blend, stencilled] = combinations[step - 1];
+    const auto& [combination, sampleSize] = steps()[step - 1];
+    const auto [format, blend, stencilled] = combination;
     const Rect speck{{}, {4, 4}};
 
     StencilStack stencils;
     if (stencilled)
         stencils.push(
             batcher, [&] { batcher.add({}, makeQuad({}, speck, colours::black)); }, false);
-    for (const int side : {2, 3}) {
-        // Set apart from its declaration: clang-tidy's leak check loses a handle chosen by `?:`.
-        Ref<Texture> sample;
-        if (format)
-            sample = makeSample(*format, blend == blends::replace, side);
-        // Tinted and untinted pictures are drawn by programs of their own.
-        for (const Colour tint : {colours::black, colours::white}) {
-            batcher.add({sample.get(), blend}, makeQuad({}, speck, tint));
-            batcher.flush();
-        }
+    // Set apart from its declaration: clang-tidy's leak check loses a handle chosen by `?:`.
+    Ref<Texture> sample;
+    if (format)
+        sample = makeSample(*format, blend == blends::replace, sampleSize);
+    // Tinted and untinted pictures are drawn by programs of their own.
+    for (const Colour tint : {colours::black, colours::white}) {
+        batcher.add({sample.get(), blend}, makeQuad({}, speck, tint));
+        batcher.flush();
     }
     if (stencilled)
         stencils.pop(batcher);
