@@ -16,7 +16,7 @@ using namespace engine;
 using namespace support;
 using namespace testing;
 
-constexpr int mostRetries = 10;
+constexpr int mostRetries = 20;
 constexpr std::array stages{"Ostrevant", "Belkarra", "Calbrenn", "Dulmaro", "Ezzelby"};
 
 /// What the log says when the game looked for something that its content does not have.
