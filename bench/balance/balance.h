@@ -7,7 +7,7 @@
 namespace balance {
 
 struct Options {
-    int seeds = 10;
+    int seeds = 20;
     int firstSeed = 1;
     int jobs = 8;
 

@@ -234,7 +234,9 @@ bool report(const std::vector<Race>& races, const Options& options)
     fmt::print("\n");
     fmt::print("\n## Targets\n\n| target | measured | |\n|---|---|---|\n");
     Targets targets;
-    const Tally& first = tallies[{prices.cars.front(), 1, stages.front(), false}];
+    // Looked up without adding it: an empty tally would count as a car that never clears.
+    const auto firstFound = tallies.find({prices.cars.front(), 1, stages.front(), false});
+    const Tally first = firstFound == tallies.end() ? Tally{} : firstFound->second;
     targets.check("the first car clears Ostrevant easy at least 7 in 10",
                   fmt::format("{}/{}", first.clears, first.races), first.clearRate() >= 0.7F);
 
