@@ -117,28 +117,24 @@ void decode(const std::string& line, Race& race)
 std::vector<Race> plannedRaces(const Options& options)
 {
     std::vector<Race> races;
+    const auto fromEverySeed = [&](Race race) {
+        for (int seed = 0; seed < options.seeds; ++seed) {
+            race.seed = static_cast<std::uint64_t>(options.firstSeed + seed);
+            races.push_back(race);
+        }
+    };
     for (const auto& [car, lastLevel] : cars) {
         std::vector<int> levels{lastLevel};
         if (options.firstLevels && lastLevel > 1)
             levels.insert(levels.begin(), 1);
         for (const int level : levels) {
             for (const char* stage : stages) {
-                for (const bool hard : {false, true}) {
-                    for (int seed = 0; seed < options.seeds; ++seed)
-                        races.push_back(
-                            {car, level, stage, hard, static_cast<std::uint64_t>(options.firstSeed + seed)});
-                }
+                for (const bool hard : {false, true})
+                    fromEverySeed({car, level, stage, hard});
             }
         }
-        for (const char* stage : stages) {
-            for (int seed = 0; seed < options.seeds; ++seed)
-                races.push_back({.car = car,
-                                 .level = 1,
-                                 .stage = stage,
-                                 .hard = true,
-                                 .seed = static_cast<std::uint64_t>(options.firstSeed + seed),
-                                 .piloted = false});
-        }
+        for (const char* stage : stages)
+            fromEverySeed({.car = car, .level = 1, .stage = stage, .hard = true, .piloted = false});
     }
     return races;
 }
