@@ -7,23 +7,29 @@ announce() {
     echo "== $*" >&2
 }
 
+# missing_packages LIST...: the packages of these lists in tools/ that are not installed
 missing_packages() {
-    local wanted installed package
-    mapfile -t wanted < <(grep '^[a-z]' "$root/tools/packages.txt")
+    local wanted installed package list
+    wanted=()
+    for list in "$@"; do
+        mapfile -t -O "${#wanted[@]}" wanted < <(grep '^[a-z]' "$root/tools/$list")
+    done
     installed=$(dpkg-query --show --showformat='<${Package} ${db:Status-Status}>' "${wanted[@]}" 2>/dev/null) || true
     for package in "${wanted[@]}"; do
         [[ $installed == *"<$package installed>"* ]] || echo "$package"
     done
 }
 
+# install_packages LIST...: the packages of these lists in tools/ that are missing
 install_packages() {
+    local lists=("$@")
     if ! command -v dpkg-query >/dev/null; then
-        announce "This is not Debian: install the equivalents of tools/packages.txt yourself"
+        announce "This is not Debian: install the equivalents of ${lists[*]/#/tools/} yourself"
         return
     fi
 
     local missing apt=(env DEBIAN_FRONTEND=noninteractive apt-get -q -o DPkg::Lock::Timeout=300)
-    mapfile -t missing < <(missing_packages)
+    mapfile -t missing < <(missing_packages "${lists[@]}")
     ((${#missing[@]})) || return 0
 
     announce "Installing ${missing[*]}"
@@ -43,7 +49,16 @@ install_packages() {
 build() {
     local folder=$root/build/$1
     announce "Building"
-    [[ -f $folder/build.ninja ]] || cmake -S "$root" --preset "$1" --log-level=WARNING
+    # A checkout that was moved or renamed leaves a build folder that CMake refuses: start it afresh.
+    if [[ -f $folder/CMakeCache.txt ]] &&
+        ! grep -qxF "CMAKE_HOME_DIRECTORY:INTERNAL=$root" "$folder/CMakeCache.txt"; then
+        announce "The checkout has moved: configuring build/$1 afresh"
+        rm -rf "$folder"
+    fi
+    # A target that the last configuration left out (its packages were missing then) needs a new one.
+    if [[ ! -f $folder/build.ninja ]] || { [[ -n ${2-} ]] && ! ninja -C "$folder" -t query "$2" >/dev/null 2>&1; }; then
+        cmake -S "$root" --preset "$1" --log-level=WARNING
+    fi
     cmake --build "$folder" --target "${2:-all}"
 }
 
