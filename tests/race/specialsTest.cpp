@@ -73,25 +73,32 @@ TEST_F(Specials, ADollShovesTheWayItFacesOnceAFrame)
     EXPECT_TRUE(showing(car(), "quillet_pb1.png"));
 }
 
-TEST_F(Specials, ASpinnerAttractsButNoHarderThanFromItsOwnWidth)
+TEST_F(Specials, ASpinnerAddsToTheMagnetsPullButNoMoreThanFromItsOwnWidthAndNothingFromOnTop)
 {
     start({{"Magnet_Dist_Mult", 0.01}, {"Gorra_Force_Arg", 3600}});
     kind("Gorra").width = 200;
     kind("Gorra").shape = EnemyShape::Flat;
+    // The magnets pull too, so that a spinner right on the car can be seen to leave their pull whole.
+    commonData().car.magnetForce = 100 * commonData().car.weight;
+    const auto forceOnCar = [this] {
+        car().body()->setForce({});
+        car().body()->setVelocity({});
+        car().setPosition(middle);
+        host->step();
+        host->step();
+        return car().body()->velocity() * (commonData().car.weight / support::HeadlessHost::frameTime);
+    };
+    const Vec2 magnets = forceOnCar();
+    ASSERT_GT(magnets.length(), 100);
+
     Sprite& spinner = put("Gorra", {700, 1100});
     const struct {
         Vec2 offset;
         Vec2 force;
     } cases[] = {{{300, 0}, {400, 0}}, {{0, -400}, {0, -225}}, {{-50, 0}, {-900, 0}}, {{}, {}}};
     for (const auto& [offset, force] : cases) {
-        car().body()->setForce({});
-        car().body()->setVelocity({});
-        car().setPosition(middle);
         spinner.setPosition(middle + offset);
-        host->step();
-        host->step();
-        const float momentumToForce = commonData().car.weight / support::HeadlessHost::frameTime;
-        EXPECT_TRUE(isAt(car().body()->velocity() * momentumToForce, force, 2));
+        EXPECT_TRUE(isAt(forceOnCar(), magnets + force, 2));
     }
 }
 
