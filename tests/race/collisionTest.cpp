@@ -3,6 +3,7 @@
 #include "online/configuration.h"
 #include "render/textureCache.h"
 
+#include <cfenv>
 #include <gmock/gmock.h>
 
 using namespace engine;
@@ -141,15 +142,25 @@ TEST_F(Collisions, ThatWreckThePlayerEarnTheAchievementOfTheCulprit)
     }
 }
 
-TEST_F(Collisions, WithABananaTugTheCarTowardsIt)
+TEST_F(Collisions, WithABananaTugTheCarTowardsItOrNotAtAllFromRightUnderIt)
 {
     start({{"Max_Rate", 1000}, {"Banana_Rate", 2000}, {"Banana_Impulse", 200}, {"Banana_Speed", 0}});
-    const Ref<Node> banana = race->bananas.at(0);
-    banana->body()->setVelocity({});
-    banana->setPosition(middle + Vec2{40, 0});
-    host->step();
-    EXPECT_EQ(banana->parent(), nullptr);
-    EXPECT_TRUE(isAt(car().body()->velocity(), {200, 0}, 1));
+    const struct {
+        Vec2 offset;
+        Vec2 velocity;
+    } cases[] = {{{40, 0}, {200, 0}}, {{}, {}}};
+    for (const auto& [offset, velocity] : cases) {
+        car().body()->setVelocity({});
+        const Ref<Node> banana = race->bananas.back();
+        banana->body()->setVelocity({});
+        banana->setPosition(car().position() + offset);
+        // The physics would drop a pull that is not a number: only these flags show one worked out.
+        std::feclearexcept(FE_ALL_EXCEPT);
+        host->step();
+        EXPECT_FALSE(std::fetestexcept(FE_INVALID | FE_DIVBYZERO));
+        EXPECT_EQ(banana->parent(), nullptr);
+        EXPECT_TRUE(isAt(car().body()->velocity(), velocity, 1));
+    }
     EXPECT_EQ(damageTo(car()), 0);
 }
 
