@@ -278,6 +278,19 @@ TEST_F(Lesson, TheSecondIsPassedByPurgingThreeFairiesAndLeadsToTheSelection)
     EXPECT_FALSE(store().getBool(saved::lessonCompleted(1)));
 }
 
+TEST_F(Lesson, ItsEndKeepsThePauseButtonBehindTheVeilUntilTheSelectionIsThere)
+{
+    // The sheet would offer a second way to the selection, and its own load.
+    open(2, {{"carLesson", "Lesson_2_Step_CNT", 1.0}});
+    listen();
+    ASSERT_TRUE(store().getBool(saved::lessonCompleted(2)));
+    ASSERT_EQ(support::findInScene<CarsLesson>(), lesson);
+    tapPauseButton();
+    host->step();
+    EXPECT_FALSE(race->parts.isOptionOpen());
+    host->await<CarSelectLayer>();
+}
+
 TEST_F(Lesson, TheFirstRunsOnIntoTheSecondWithPelkoAndKeepsToStepsThatExist)
 {
     open(1, {{"carLesson", "Lesson_1_Step_CNT", 0.0}, {"carLesson", "Lesson_2_Step_CNT", 99.0}}, true);

@@ -46,9 +46,14 @@ void OpenRoad::driveTo(float metres)
     ASSERT_TRUE(host->runUntil([=, this] { return race->result.distance >= metres; }, 30));
 }
 
-void OpenRoad::openPauseSheet()
+void OpenRoad::tapPauseButton()
 {
     host->tap(named("pause"));
+}
+
+void OpenRoad::openPauseSheet()
+{
+    tapPauseButton();
     host->run(1.1F);
     ASSERT_TRUE(race->parts.isOptionOpen());
 }

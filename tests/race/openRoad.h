@@ -26,6 +26,7 @@ protected:
     engine::Sprite& crashInto(std::string_view name, float speed);
 
     void driveTo(float metres);
+    void tapPauseButton();
     void openPauseSheet();
     void closePauseSheet();
 
