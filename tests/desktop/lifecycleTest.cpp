@@ -12,6 +12,9 @@ namespace {
 using namespace engine;
 using namespace support;
 
+/// A little more than the pause sheet takes to slide in or out.
+constexpr float sheetSlide = 1.1F;
+
 void pushWindowEvent(SDL_WindowEventID what)
 {
     SDL_Event event{.window = {.type = SDL_WINDOWEVENT, .event = static_cast<Uint8>(what)}};
@@ -41,7 +44,7 @@ TEST(Lifecycle, TheApplicationIsMadeOnceAndOpensAViewIfThereIsNone)
     EXPECT_EQ(bare.visibleRect().size, designSize);
 }
 
-TEST(Lifecycle, TheBackgroundStopsTheGameAndOnlyARaceComesBackPaused)
+TEST(Lifecycle, TheBackgroundStopsTheGameAndOnlyARunningRaceComesBackPaused)
 {
     GameHost game;
     game.activity.enterBackground();
@@ -49,16 +52,27 @@ TEST(Lifecycle, TheBackgroundStopsTheGameAndOnlyARaceComesBackPaused)
     EXPECT_FALSE(commonData().pauseRequested);
 
     game.startRace("Bolvane", 1, "Ostrevant_Easy");
-    const CarsRun& race = game.await<CarsRun>();
+    CarsRun& race = game.await<CarsRun>();
+    const auto awayAndBack = [&game] {
+        game.activity.enterBackground();
+        EXPECT_FALSE(stage().isAnimating());
+        game.activity.enterForeground();
+        game.run(sheetSlide);
+    };
+    awayAndBack();
+    EXPECT_TRUE(race.parts.isOptionOpen());
+
+    // Left again under the sheet, the race runs on once the sheet is closed.
+    awayAndBack();
+    const auto isReturnButton = [](Node& node) { return node.name() == "pause_return_cn"; };
+    game.tap(*findNodes(race, isReturnButton).at(0));
+    game.run(2 * sheetSlide);
+    EXPECT_FALSE(race.parts.isOptionOpen());
+
+    // A window may give the focus again to a game that never lost it: that is no return.
     game.activity.enterForeground();
     game.step();
     EXPECT_FALSE(race.parts.isOptionOpen());
-
-    game.activity.enterBackground();
-    EXPECT_FALSE(stage().isAnimating());
-    game.activity.enterForeground();
-    game.step();
-    EXPECT_TRUE(race.parts.isOptionOpen());
 }
 
 TEST(Lifecycle, TheWindowsFocusTakesTheGameToTheBackgroundAndBack)
