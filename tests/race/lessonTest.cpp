@@ -134,7 +134,12 @@ TEST_F(Lesson, TheFirstLeadsThroughItsStepsToTheMenu)
     letTrafficBy();
     EXPECT_EQ(host->log.count("new car in"), 25);
 
-    commonData().pauseRequested = true;
+    // The game comes back to the front in the frame that ends the lesson, after the race has looked for a
+    // request, so that the request would open the next race paused.
+    lesson->dialog->onClose = [this, close = lesson->dialog->onClose] {
+        close();
+        lesson->scheduleOnce("backInFront", 0.01F, [] { commonData().pauseRequested = true; });
+    };
     listen();
     host->await<CarMenuLayer>(0.1F);
     EXPECT_TRUE(store().getBool(saved::lessonCompleted(1)));
