@@ -11,9 +11,10 @@ protected:
     static constexpr float metreAFrame = 600;
 
     /// By default with a driver whose ability has no timer, which would outlive its being switched off.
-    void start(const std::map<std::string, double>& numbers = {}, std::string_view driver = "Quillet")
+    void start(const std::map<std::string, double>& numbers = {}, std::string_view driver = "Quillet",
+               int level = 1)
     {
-        StillRoad::start(numbers, driver);
+        StillRoad::start(numbers, driver, level);
     }
 
     /// Builds the race again from CommonData, as a retry does.

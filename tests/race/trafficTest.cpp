@@ -167,7 +167,8 @@ TEST_F(Traffic, WaitsBehindAWarningThatBlocksItsLaneAndStandsStillInAPause)
 
 TEST_F(Traffic, WrecksOnceAPlayerOfTwoShapesThatItLandsOn)
 {
-    start({{"Produce_Y", middle.y + 300}, {"First_Truck_Row", 2}}, "Kestra");
+    // Only the last level's lorry has two shapes.
+    start({{"Produce_Y", middle.y + 300}, {"First_Truck_Row", 2}}, "Kestra", 5);
     car().setPosition({CarsRun::laneX(2), setting("Produce_Y")});
     kind("Pincer").produceRow = 0b00100;
     queue("Pincer");
