@@ -2,6 +2,7 @@
 
 #include "race/carsLesson.h"
 
+#include "core/log.h"
 #include "core/worker.h"
 #include "foundation/commonFuncs.h"
 #include "foundation/records.h"
@@ -49,11 +50,20 @@ void CarsLesson::setCarAndScene()
         platform::reportFailedAssertion("Lesson index not set property", loaderAt(863));
 
     CommonFuncs::setSceneName(section);
-    for (std::size_t i = 0; i < useCars.size(); ++i) {
-        const std::string name = CommonFuncs::getSettingString(fmt::format("Use_Car_{}", i + 1));
+    std::size_t listed = 0;
+    for (; listed < useCars.size(); ++listed) {
+        const std::string name = CommonFuncs::getSettingString(fmt::format("Use_Car_{}", listed + 1));
         if (name.empty())
             break;
-        useCars[i] = readCarRecord(name, CommonFuncs::getSettingInt(fmt::format("Use_Level_{}", i + 1)));
+        useCars[listed] =
+            readCarRecord(name, CommonFuncs::getSettingInt(fmt::format("Use_Level_{}", listed + 1)));
+        CommonFuncs::setSceneName(section);
+    }
+    // An empty record would be a car without hit points, wrecked as soon as it moves.
+    for (std::size_t missing = listed; missing < fairyLesson; ++missing) {
+        log::warning("\"Use_Car_{}\" of \"{}\" names no car: lesson {} is driven by {}", missing + 1, section,
+                     missing + 1, fairyDriver);
+        useCars[missing] = readCarRecord(fairyDriver, 1);
         CommonFuncs::setSceneName(section);
     }
     data.car = useCars[lesson - 1];

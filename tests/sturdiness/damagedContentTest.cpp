@@ -1,10 +1,13 @@
 #include "core/store.h"
 #include "foundation/commonData.h"
 #include "foundation/savedKeys.h"
+#include "race/carCommonData.h"
+#include "race/carsLesson.h"
 #include "race/carsRun.h"
 #include "screens/carMenu.h"
 #include "screens/carSelect.h"
 #include "screens/congratulations.h"
+#include "screens/firstLesson.h"
 #include "screens/selectionHandOver.h"
 #include "screens/startGame.h"
 #include "support/gameHost.h"
@@ -21,6 +24,53 @@ namespace fs = std::filesystem;
 
 namespace {
 
+/// The screens that a player passes on the way to a race and back.
+void playAlong(GameHost& game)
+{
+    game.show(StartGameLayer::createScene());
+    game.run(1);
+    game.show(CarMenuLayer::createScene());
+    game.run(1);
+    handOverToSelection(game.show());
+    game.await<CarSelectLayer>(30);
+    game.run(1);
+    game.startRace("Quillet", 1, "Ostrevant");
+    game.run(3);
+    if (CarsRun* race = findInScene<CarsRun>())
+        race->gameOver(false);
+    game.await<CongratulationsLayer>(30);
+    game.run(3);
+}
+
+/// The first lesson from the main menu, through its talks to its first task, which is then done: both magnets
+/// on their circles, and a test drive that the car must live through.
+void playLesson(GameHost& game)
+{
+    game.show(CarMenuLayer::createScene());
+    game.run(1);
+    startFirstLesson();
+    CarsLesson& lesson = game.await<CarsLesson>(30);
+    const auto isTalking = [&lesson] { return lesson.dialog->isVisible(); };
+    const auto listen = [&] {
+        while (game.runUntil(isTalking, 0.5F))
+            game.tap({1104, 1000});
+    };
+    const auto dragTo = [&game](const Node& magnet, Vec2 place) {
+        game.press(magnet.position());
+        game.drag(place);
+        game.release(place);
+        game.step();
+    };
+
+    listen();
+    const int firstTask = lesson.currentStep;
+    dragTo(*lesson.magnet1, lesson.leftCircle->position());
+    dragTo(*lesson.magnet2, lesson.rightCircle->position());
+    EXPECT_TRUE(game.runUntil(isTalking, 3));
+    EXPECT_GT(CarsRun::CarCommonData::of(*lesson.myCar)->hp, 0);
+    EXPECT_EQ(lesson.currentStep, firstTask + 1);
+}
+
 struct Damage {
     const char* name;
 
@@ -29,6 +79,7 @@ struct Damage {
     std::vector<SettingChange> settings;
     std::function<void(const ContentCopy&)> damageContent = [](const ContentCopy&) {};
     std::function<void()> damageSave = [] {};
+    void (*play)(GameHost&) = playAlong;
 };
 
 [[maybe_unused]] void PrintTo(const Damage& damage, std::ostream* out)
@@ -79,6 +130,12 @@ const std::vector<Damage> damages{
     setting("NegativeSetting", "Car_Data_Quillet_Lv1", "HP", -50),
     setting("HugeSetting", "Scene_Data_Ostrevant", "Back_Scene_CNT", 1e9),
     setting("HugeSpeed", "Car_Data_Quillet_Lv1", "Speed", 1e30),
+    {"LessonWithoutCars",
+     "Use_Car_1",
+     {{"carLesson", "Use_Car_1", ""}},
+     [](const ContentCopy&) {},
+     [] {},
+     playLesson},
     {"SaveOfTheWrongTypeAndRange",
      saved::points,
      {},
@@ -101,24 +158,6 @@ void prepareSave(const std::string& folder, const Damage& damage)
     damage.damageSave();
 }
 
-/// The screens that a player passes on the way to a race and back.
-void playAlong(GameHost& game)
-{
-    game.show(StartGameLayer::createScene());
-    game.run(1);
-    game.show(CarMenuLayer::createScene());
-    game.run(1);
-    handOverToSelection(game.show());
-    game.await<CarSelectLayer>(30);
-    game.run(1);
-    game.startRace("Quillet", 1, "Ostrevant");
-    game.run(3);
-    if (CarsRun* race = findInScene<CarsRun>())
-        race->gameOver(false);
-    game.await<CongratulationsLayer>(30);
-    game.run(3);
-}
-
 class DamagedContent : public testing::TestWithParam<Damage> {};
 
 } // namespace
@@ -134,7 +173,7 @@ TEST_P(DamagedContent, IsNamedAndTheGameGoesOnWithoutHarmingTheSave)
     damage.damageContent(content);
     EXPECT_TRUE(inOwnProcess([&] {
         GameHost game({.host = {.assetFolder = content.path(), .saveFolder = folder}});
-        playAlong(game);
+        damage.play(game);
         const std::vector<std::string> problems = game.log.problems();
         EXPECT_THAT(problems, testing::Contains(testing::HasSubstr(damage.culprit)));
     }));
