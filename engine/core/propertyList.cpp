@@ -9,6 +9,40 @@
 namespace engine {
 namespace {
 
+/// The game's lists nest three deep at most. A list nested much deeper is damaged, and reading it, in the
+/// parser or below, would recurse once a level until the stack ran out.
+constexpr int deepestNesting = 32;
+
+/// Counts the dictionaries and arrays open at each tag, before the parser sees the text.
+bool nestsTooDeeply(std::string_view text)
+{
+    int depth = 0;
+    for (std::size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', at + 1)) {
+        const std::string_view tag = text.substr(at + 1);
+        if (tag.starts_with('!')) {
+            // A comment, character data or the document type holds no tag.
+            const std::string_view end = tag.starts_with("!--")        ? "-->"
+                                         : tag.starts_with("![CDATA[") ? "]]>"
+                                                                       : ">";
+            at = text.find(end, at);
+            if (at == std::string_view::npos)
+                return false;
+            continue;
+        }
+        const bool closing = tag.starts_with('/');
+        const std::string_view name = tag.substr(closing ? 1 : 0);
+        const std::size_t end = name.find_first_of(" \t\r\n/>");
+        if (end == std::string_view::npos ||
+            (name.substr(0, end) != "dict" && name.substr(0, end) != "array"))
+            continue;
+        if (closing)
+            --depth;
+        else if (name[end] != '/' && ++depth > deepestNesting)
+            return true;
+    }
+    return false;
+}
+
 template <class T>
 T scalarOf(plist_t node, void (*get)(plist_t, T*))
 {
@@ -58,7 +92,7 @@ Dictionary dictionaryOf(plist_t node)
 std::optional<Dictionary> parsePropertyList(std::string_view text)
 {
     // The parser takes a list that was cut off between two entries for a whole one.
-    if (text.rfind("</plist>") == std::string_view::npos)
+    if (text.rfind("</plist>") == std::string_view::npos || nestsTooDeeply(text))
         return std::nullopt;
 
     plist_t parsed = nullptr;

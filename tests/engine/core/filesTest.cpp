@@ -64,18 +64,31 @@ TEST_F(Assets, PropertyListValuesReadAsNumbersAndAsTexts)
     EXPECT_FALSE(race.contains("list"));
 }
 
+/// A list whose entry holds itself so many times over.
+std::string nested(std::string_view open, std::string_view close, int levels)
+{
+    std::string text = "<plist><dict><key>a</key>";
+    for (int level = 0; level < levels; ++level)
+        text += open;
+    for (int level = 0; level < levels; ++level)
+        text += close;
+    return text + "</dict></plist>";
+}
+
 TEST_F(Assets, ADamagedPropertyListIsRefusedByName)
 {
-    std::vector<std::string_view> damaged{"<plist><array/></plist>", "<plist><dict><key>a</dict></plist>",
-                                          "</plist>"};
+    // Nesting as deep as these would run the stack out in a reader that recursed once a level.
+    std::vector<std::string> damaged{"<plist><array/></plist>", "<plist><dict><key>a</dict></plist>",
+                                     "</plist>", nested("<dict><key>a</key>", "</dict>", 50'000),
+                                     nested("<array>", "</array>", 300'000)};
     for (std::size_t length = 0; length < propertyList.size(); ++length)
-        damaged.push_back(propertyList.substr(0, length));
+        damaged.emplace_back(propertyList.substr(0, length));
 
-    for (const std::string_view text : damaged) {
+    for (const std::string& text : damaged) {
         log.clear();
         folder.write("a.plist", text);
-        EXPECT_FALSE(assets.readDictionary("a.plist")) << text;
-        EXPECT_TRUE(log.contains("a.plist")) << text;
+        EXPECT_FALSE(assets.readDictionary("a.plist")) << text.substr(0, 100);
+        EXPECT_TRUE(log.contains("a.plist")) << text.substr(0, 100);
     }
 }
 
