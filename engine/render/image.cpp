@@ -25,11 +25,82 @@ bool isTruncatedJpeg(std::string_view bytes)
     return bytes.starts_with("\xFF\xD8") && bytes.rfind("\xFF\xD9") == std::string_view::npos;
 }
 
-Surface decode(std::string_view bytes)
+/// The kinds of picture that are read: the library's decoders for the other kinds would be handed pictures
+/// whose size nobody has checked.
+enum class Format { Png, Jpeg };
+
+constexpr std::string_view pngSignature = "\x89PNG\r\n\x1a\n";
+
+std::optional<Format> formatOf(std::string_view bytes)
+{
+    if (bytes.starts_with(pngSignature))
+        return Format::Png;
+    if (bytes.starts_with("\xFF\xD8"))
+        return Format::Jpeg;
+    return std::nullopt;
+}
+
+std::uint32_t bigEndian(std::string_view bytes, std::size_t at, std::size_t length)
+{
+    std::uint32_t number = 0;
+    for (std::size_t byte = at; byte < at + length; ++byte)
+        number = number << 8 | static_cast<std::uint8_t>(bytes[byte]);
+    return number;
+}
+
+struct Extent {
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+};
+
+/// The size that the first chunk gives, which the decoder goes by.
+std::optional<Extent> pngExtent(std::string_view bytes)
+{
+    constexpr std::size_t header = 8 + 4 + 4;
+    if (bytes.size() < header + 8 || bytes.substr(header - 4, 4) != "IHDR")
+        return std::nullopt;
+    return Extent{bigEndian(bytes, header, 4), bigEndian(bytes, header + 4, 4)};
+}
+
+/// The size in the first frame header, found as the decoder finds it: from marker to marker, skipping what
+/// lies between them and the segments that other markers begin.
+std::optional<Extent> jpegExtent(std::string_view bytes)
+{
+    constexpr auto marker = '\xFF';
+    const auto isFrame = [](std::uint8_t code) {
+        return code >= 0xC0 && code <= 0xCF && code != 0xC4 && code != 0xC8 && code != 0xCC;
+    };
+    const auto standsAlone = [](std::uint8_t code) { return code == 0x01 || (code >= 0xD0 && code <= 0xD8); };
+    for (std::size_t at = 2;;) {
+        at = bytes.find(marker, at);
+        at = bytes.find_first_not_of(marker, at);
+        if (at == std::string_view::npos)
+            return std::nullopt;
+        const auto code = static_cast<std::uint8_t>(bytes[at++]);
+        if (code == 0 || standsAlone(code))
+            continue; // A marker byte in the data, or a marker without a segment.
+        if (code == 0xD9 || code == 0xDA || bytes.size() - at < 2)
+            return std::nullopt; // The picture's end, or its data, before any frame.
+        // The length counts itself; a frame header goes on with the precision, the height and the width.
+        const std::size_t length = bigEndian(bytes, at, 2);
+        if (length < 2)
+            return std::nullopt;
+        if (isFrame(code)) {
+            if (length < 7 || bytes.size() - at < 7)
+                return std::nullopt;
+            return Extent{bigEndian(bytes, at + 5, 2), bigEndian(bytes, at + 3, 2)};
+        }
+        at += length;
+    }
+}
+
+Surface decode(std::string_view bytes, Format format)
 {
     // Left to itself the library sets its decoders up on first use, which is not safe between threads.
     [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-    return Surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
+    const Handle<SDL_RWops, SDL_RWclose> source(
+        SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
+    return Surface(format == Format::Png ? IMG_LoadPNG_RW(source.get()) : IMG_LoadJPG_RW(source.get()));
 }
 
 Image toImage(SDL_Surface& surface)
@@ -60,20 +131,12 @@ Image toImage(SDL_Surface& surface)
 /// left to the general decoder, which also names what is wrong.
 std::optional<Image> decodePlainPng(std::string_view bytes)
 {
-    constexpr std::string_view signature = "\x89PNG\r\n\x1a\n";
-    const auto number = [&bytes](std::size_t at) {
-        const auto byte = [&](std::size_t offset) {
-            return std::uint32_t{static_cast<std::uint8_t>(bytes[at + offset])};
-        };
-        return byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
-    };
-    if (!bytes.starts_with(signature))
-        return std::nullopt;
+    const auto number = [&bytes](std::size_t at) { return bigEndian(bytes, at, 4); };
     std::uint32_t width = 0;
     std::uint32_t height = 0;
     std::string compressed;
     bool ended = false;
-    for (std::size_t at = signature.size(); !ended;) {
+    for (std::size_t at = pngSignature.size(); !ended;) {
         if (bytes.size() - at < 12)
             return std::nullopt;
         const std::uint32_t length = number(at);
@@ -172,16 +235,29 @@ std::optional<Image> Image::load(std::string_view file)
     const auto bytes = files().read(file);
     if (!bytes)
         return std::nullopt;
-    if (std::optional<Image> image = decodePlainPng(*bytes))
-        return image;
-
-    const Surface surface = decode(*bytes);
-    if (!surface || isTruncatedJpeg(*bytes)) {
-        log::warning("The picture {} is damaged: {}", file, surface ? "its end is missing" : IMG_GetError());
+    const std::optional<Format> format = formatOf(*bytes);
+    if (!format) {
+        log::warning("The picture {} is neither a PNG nor a JPEG", file);
         return std::nullopt;
     }
-    if (std::max(surface->w, surface->h) > longestSide) {
-        log::warning("The picture {} is too large: {} x {}", file, surface->w, surface->h);
+    // A decoder makes room for the whole picture first, whatever the file holds after its header.
+    const std::optional<Extent> extent = *format == Format::Png ? pngExtent(*bytes) : jpegExtent(*bytes);
+    if (!extent) {
+        log::warning("The picture {} is damaged: its header is incomplete", file);
+        return std::nullopt;
+    }
+    if (std::max(extent->width, extent->height) > static_cast<std::uint32_t>(longestSide)) {
+        log::warning("The picture {} is too large: {} x {}", file, extent->width, extent->height);
+        return std::nullopt;
+    }
+    if (*format == Format::Png) {
+        if (std::optional<Image> image = decodePlainPng(*bytes))
+            return image;
+    }
+
+    const Surface surface = decode(*bytes, *format);
+    if (!surface || isTruncatedJpeg(*bytes)) {
+        log::warning("The picture {} is damaged: {}", file, surface ? "its end is missing" : IMG_GetError());
         return std::nullopt;
     }
     return toImage(*surface);

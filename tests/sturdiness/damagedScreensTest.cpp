@@ -1,5 +1,6 @@
 #include "core/store.h"
 #include "monkey.h"
+#include "support/pictureHeaders.h"
 
 #include <gmock/gmock.h>
 #include <plist/plist.h>
@@ -62,7 +63,8 @@ std::vector<SettingChange> everyNumberIn(const std::vector<std::string>& prefixe
     return changes;
 }
 
-enum class Damage { None, Missing, Truncated };
+/// An oversized file is a picture of its own kind that ends after a header claiming 30,000 x 30,000.
+enum class Damage { None, Missing, Truncated, Oversized };
 
 struct Case {
     const char* name;
@@ -103,10 +105,15 @@ TEST_P(DamagedScreens, AreNamedAndTheGameGoesOnWithTheSaveUnharmed)
     const ContentCopy content(tried.settings);
     if (tried.damage != Damage::None) {
         ASSERT_GT(fs::file_size(content.path() / tried.file), 0U) << tried.file;
+        constexpr std::uint16_t huge = 30'000;
         if (tried.damage == Damage::Truncated)
             content.cut(tried.file, 1.0 / 3);
-        else
+        else if (tried.damage == Damage::Missing)
             fs::remove(content.path() / tried.file);
+        else if (fs::path(tried.file).extension() == ".png")
+            content.write(tried.file, pngHeader(huge, huge, 2));
+        else
+            content.write(tried.file, jpegHeader('\xC0', huge, huge));
     }
 
     const TemporaryFolder saves;
@@ -143,6 +150,13 @@ std::vector<Case> damagedFiles()
          {},
          {"result_board.png"}},
         {"ComicPageTruncated", "manga/P1_1.jpg", Damage::Truncated, {}, {}, {"P1_1.jpg"}},
+        {"ComicPageOversized", "manga/P1_1.jpg", Damage::Oversized, {}, {}, {"P1_1.jpg is too large"}},
+        {"ResultBoardOversized",
+         "backgrounds/result_board.png",
+         Damage::Oversized,
+         {},
+         {},
+         {"result_board.png is too large"}},
         {"TrafficSheetMissing", "imgs/traffic.plist", Damage::Missing, {}, {}, {"traffic.plist"}},
         {"CharacterSheetTruncated",
          "charaAndScene/Character.plist",

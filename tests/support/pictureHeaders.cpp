@@ -1,0 +1,48 @@
+#include "support/pictureHeaders.h"
+
+#include <libdeflate.h>
+
+namespace support {
+namespace {
+
+using namespace std::string_literals;
+
+std::string bigEndian(std::uint32_t number, int bytes)
+{
+    std::string text;
+    for (int byte = bytes - 1; byte >= 0; --byte)
+        text += static_cast<char>(number >> (8 * byte) & 0xFF);
+    return text;
+}
+
+std::string jpegFrame(char frame, std::uint16_t width, std::uint16_t height)
+{
+    constexpr std::uint32_t length = 11;
+    return "\xFF"s + frame + bigEndian(length, 2) + '\x08' + bigEndian(height, 2) + bigEndian(width, 2) +
+           std::string("\x01\x01\x11\x00", 4);
+}
+
+} // namespace
+
+std::string pngHeader(std::uint32_t width, std::uint32_t height, char colourType)
+{
+    const auto chunk = [](std::string_view type, const std::string& data) {
+        const std::string body = std::string(type) + data;
+        return bigEndian(data.size(), 4) + body + bigEndian(libdeflate_crc32(0, body.data(), body.size()), 4);
+    };
+    return "\x89PNG\r\n\x1a\n" +
+           chunk("IHDR",
+                 bigEndian(width, 4) + bigEndian(height, 4) + '\x08' + colourType + std::string(3, '\0')) +
+           chunk("IEND", "");
+}
+
+std::string jpegHeader(char frame, std::uint16_t width, std::uint16_t height)
+{
+    constexpr std::uint16_t thumbnailSide = 16;
+    const std::string thumbnail =
+        "Exif"s + std::string(2, '\0') + jpegFrame('\xC0', thumbnailSide, thumbnailSide);
+    return "\xFF\xD8\xFF\xE1"s + bigEndian(thumbnail.size() + 2, 2) + thumbnail +
+           jpegFrame(frame, width, height) + "\xFF\xD9";
+}
+
+} // namespace support
