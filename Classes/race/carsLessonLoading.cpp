@@ -61,8 +61,8 @@ void CarsLesson::setCarAndScene()
     }
     // An empty record would be a car without hit points, wrecked as soon as it moves.
     for (std::size_t missing = listed; missing < fairyLesson; ++missing) {
-        log::warning("\"Use_Car_{}\" of \"{}\" names no car: lesson {} is driven by {}", missing + 1, section,
-                     missing + 1, fairyDriver);
+        log::warning("the cars of \"{}\" end before \"Use_Car_{}\": lesson {} is driven by {}", section,
+                     missing + 1, missing + 1, fairyDriver);
         useCars[missing] = readCarRecord(fairyDriver, 1);
         CommonFuncs::setSceneName(section);
     }

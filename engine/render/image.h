@@ -17,7 +17,7 @@ struct Image {
     int height = 0;
     std::vector<Colour> pixels;
 
-    /// Decodes an asset; a failure is logged. Any thread may call this.
+    /// Decodes an asset, a PNG or a JPEG; a failure is logged. Any thread may call this.
     static std::optional<Image> load(std::string_view file);
 
     static Image blank(int width, int height);
