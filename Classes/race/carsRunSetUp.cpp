@@ -177,13 +177,13 @@ void CarsRun::setUpScoreLabel()
     // Showing every glyph once has them all ready before the race needs them.
     scoreLabel = makeLabel(fmt::format("0123456789{}{}", lengthUnitText.view(), crashText.view()), fontSize,
                            anchors::middle, area.position());
-    scoreLabel->setText("0m\ncrash:0");
     scoreLabel->setLineHeight(fontSize + scoreLineGap);
     scoreLabel->setAlignment(Alignment::Right);
     scoreLabel->setLineWidth(area.scaledSize().width);
     scoreLabel->setBoxHeight(area.scaledSize().height, VerticalAlignment::Centre);
     area.removeFromParent();
     addChild(scoreLabel);
+    showScore(0);
 }
 
 void CarsRun::setUpHpBar()

@@ -2,6 +2,7 @@
 
 #include "core/store.h"
 #include "foundation/savedKeys.h"
+#include "race/carsLesson.h"
 #include "render/spriteFrameCache.h"
 #include "render/textureCache.h"
 #include "screens/congratulations.h"
@@ -90,6 +91,46 @@ TEST(RaceLoading, GoesOnPastAMissingPictureAndSavesMemoryAtNight)
     EXPECT_TRUE(host.log.contains("lost_1.png"));
     EXPECT_EQ(textures().load("imgs/bolvane_shield.png")->format(), PixelFormat::Rgba4444);
     EXPECT_EQ(textures().defaultFormat(), PixelFormat::Rgba8888);
+}
+
+namespace {
+
+struct ScoreCase {
+    Language language;
+    bool lesson;
+    std::string score;
+};
+
+void expectScoreAtTheStart(const ScoreCase& test)
+{
+    GameHost host({.host = {.language = test.language, .verbose = false}});
+    if (test.lesson) {
+        host.show();
+        commonData().lessonNumber = 1;
+        CarsLesson::loadTextures([] { stage().replaceScene(CarsLesson::createScene()); });
+        const CarsLesson& lesson = host.await<CarsLesson>();
+        host.run(1);
+        ASSERT_TRUE(lesson.dialog->isVisible());
+    } else {
+        host.startRace("Quillet", 1, "Ostrevant_Easy");
+        ASSERT_LT(support::findInScene<CarsRun>()->result.distance, 1);
+    }
+    EXPECT_THAT(support::shownTexts(), Contains(test.score));
+}
+
+} // namespace
+
+TEST(RaceScore, SpeaksThePlayersLanguageBeforeTheFirstMetre)
+{
+    const std::vector<ScoreCase> cases{
+        {Language::English, false, "0m\nWrecks:0"},
+        {Language::Japanese, false, "0m\n撃破:0"},
+        {Language::Chinese, false, "0米\n撞毁:0"},
+        // The lesson's road stands still through its opening talk, with the score as it was set up.
+        {Language::Japanese, true, "0m\n撃破:0"},
+    };
+    for (const ScoreCase& test : cases)
+        EXPECT_TRUE(support::inOwnProcess([&test] { expectScoreAtTheStart(test); })) << test.score;
 }
 
 TEST(RaceSettings, OutOfTheirLimitsAreLoggedByNameAndDoNoHarm)
