@@ -142,9 +142,10 @@ void CarDialog::seatSpeaker(const Line& line, Seat& speaker, Seat& listener, boo
 
     speaker.clear();
     speaker.portrait = factory->makeChara(line.name, line.face, line.emote);
-    setProportionalScale(*speaker.portrait, portraitScale_);
+    // A portrait taller than at 16:9 would be cut off by the bottom of a wide screen.
+    setFittedScale(*speaker.portrait, portraitScale_);
     if (speaker.mirrored)
-        speaker.portrait->setScaleX(-portraitScale_);
+        speaker.portrait->setScaleX(-speaker.portrait->scaleX());
     speaker.portrait->setPosition(speaker.place);
     layout_->addChild(speaker.portrait, -1);
 }

@@ -67,6 +67,15 @@ void setProportionalScale(Node& node, float scale)
     node.setScale(scale, scale * CommonFuncs::getHeightFactor());
 }
 
+void setFittedScale(Node& node, float scale)
+{
+    const float factor = CommonFuncs::getHeightFactor();
+    if (factor > 1)
+        node.setScale(scale / factor, scale);
+    else
+        setProportionalScale(node, scale);
+}
+
 ActionPtr pulse(float seconds, float firstScale, float secondScale)
 {
     return act::forever(act::sequence(act::scaleTo(seconds, firstScale), act::scaleTo(seconds, secondScale)));

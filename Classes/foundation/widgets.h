@@ -26,6 +26,10 @@ void stretchTo(engine::Node& node, engine::Size size);
 /// Scales a node so that it keeps its shape on a screen of any shape.
 void setProportionalScale(engine::Node& node, float scale);
 
+/// The same, but on a screen wider than 16:9 the node keeps its height and narrows instead, so that it stays
+/// within the room that it has at 16:9 rather than running into its neighbours above and below.
+void setFittedScale(engine::Node& node, float scale);
+
 /// Swells and shrinks between two scales for ever, starting towards the first.
 engine::ActionPtr pulse(float seconds, float firstScale, float secondScale);
 

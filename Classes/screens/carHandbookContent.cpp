@@ -48,7 +48,7 @@ Node* makeDriver(std::string_view name)
     selectCarSection(name, 1);
     spriteFrames().addSheet(CommonFuncs::getSettingString("Sprite_Name"));
     Sprite* car = CarFactory::makeCar(name, 1);
-    car->setScale(car->scaleX() * scale, car->scaleY() * scale * CommonFuncs::getHeightFactor());
+    setFittedScale(*car, car->scaleX() * scale);
     return car;
 }
 

@@ -147,8 +147,9 @@ Label* CarSelectLayer::addTopRow(Node& view, std::string_view headingKey, State 
     onPress(*returnButton, liveIn, std::move(onReturn));
     view.addChild(returnButton);
 
+    // On a wide screen a heading as tall as its picture would reach the stage panel's upper arrow.
     Sprite* heading = frameSprite(CommonFuncs::getSettingString(headingKey));
-    setProportionalScale(*heading, 1);
+    setFittedScale(*heading, 1);
     heading->setPosition(CommonFuncs::getSettingPoint("Chara_X", "Chara_Y"));
     view.addChild(heading);
 

@@ -112,7 +112,7 @@ Sprite* CarSelectLayer::makePortrait(const Card& card)
 void CarSelectLayer::showPortrait(Card& card)
 {
     const auto show = [&card](Node* portrait, std::string_view scaleKey) {
-        setProportionalScale(*portrait, CommonFuncs::getSettingNumber(scaleKey));
+        setFittedScale(*portrait, CommonFuncs::getSettingNumber(scaleKey));
         replace(card.portrait, portrait);
     };
 
@@ -190,8 +190,7 @@ void CarSelectLayer::showCar(Card& card, bool animate)
         // Only the saved level's sheet was loaded with the screen.
         spriteFrames().addSheet(card.record.spriteName);
         Node* car = CarFactory::makeCar(card.driver, card.record.level);
-        const float scale = CommonFuncs::getSettingNumber("Car_Scale");
-        car->setScale(scale * car->scaleX(), scale * CommonFuncs::getHeightFactor() * car->scaleY());
+        setFittedScale(*car, CommonFuncs::getSettingNumber("Car_Scale") * car->scaleX());
         replace(card.carPreview, car);
         if (animate)
             burstAt(*car);

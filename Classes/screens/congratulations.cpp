@@ -135,7 +135,7 @@ void CongratulationsLayer::addDriver()
 
     if (Sprite* face = commonData().chosenFace.get()) {
         face->setPosition(takePlace("character").position());
-        setProportionalScale(*face, CommonFuncs::getSettingNumber("Chara_Scale"));
+        setFittedScale(*face, CommonFuncs::getSettingNumber("Chara_Scale"));
         layout_->addChild(face);
     }
 }

@@ -1,6 +1,7 @@
 #include "core/files.h"
 #include "foundation/carDialog.h"
 #include "foundation/commonFuncs.h"
+#include "foundation/designSpace.h"
 #include "foundation/messageLayer.h"
 #include "foundation/screenLayer.h"
 #include "support/gameHost.h"
@@ -11,6 +12,15 @@ using namespace engine;
 using testing::ElementsAre;
 
 namespace {
+
+/// The portraits, in the order in which they came.
+std::vector<Node*> portraitsIn(Node& root)
+{
+    return support::findNodes(root, [](Node& node) {
+        const auto* sprite = dynamic_cast<Sprite*>(&node);
+        return sprite && sprite->frame() && node.zOrder() == -1;
+    });
+}
 
 /// A scene that counts the touches that reach it, with a text table of one script.
 struct Boxes : testing::Test {
@@ -33,14 +43,7 @@ struct Boxes : testing::Test {
         return *support::findNodes(scene, [name](Node& node) { return node.name() == name; }).at(0);
     }
 
-    /// The portraits, in the order in which they came.
-    std::vector<Node*> portraits()
-    {
-        return support::findNodes(scene, [](Node& node) {
-            const auto* sprite = dynamic_cast<Sprite*>(&node);
-            return sprite && sprite->frame() && node.zOrder() == -1;
-        });
-    }
+    std::vector<Node*> portraits() { return portraitsIn(scene); }
 
     support::ContentCopy content;
     support::HeadlessHost host{{.assetFolder = content.path()}};
@@ -142,4 +145,37 @@ TEST_F(Boxes, AConversationCanBeSkippedAndAMissingOneClosesOnTheFirstTap)
     host.tap(corner);
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(callbacks, 1);
+}
+
+namespace {
+
+/// Where a speaker's portrait reaches on a window of this size: its lowest and its highest point.
+std::pair<float, float> portraitReach(int width, int height)
+{
+    support::ContentCopy content;
+    content.write("string/string_EN.plist", R"(<plist><dict><key>Talk</key><dict>
+        <key>1</key><string>Morvo;2;1;1;Left</string></dict></dict></plist>)");
+    support::HeadlessHost host{{.assetFolder = content.path(), .width = width, .height = height}};
+    files().addSearchPath("res/");
+    CommonFuncs::initCommonFucsParams();
+    Scene& scene = host.show();
+    CharacterFactory factory;
+    CarDialog* dialog = CarDialog::create();
+    scene.addChild(dialog);
+    dialog->factory = &factory;
+    dialog->show("Talk");
+    const Node& portrait = *portraitsIn(scene).at(0);
+    return std::minmax(portrait.toWorld({}).y, portrait.toWorld({0, portrait.contentSize().height}).y);
+}
+
+} // namespace
+
+TEST(Conversation, KeepsItsSpeakerWhollyOnAScreenOfAnyShape)
+{
+    for (const auto& [width, height] :
+         std::vector<std::pair<int, int>>{{2340, 1000}, {1280, 720}, {1024, 768}}) {
+        const auto [lowest, highest] = portraitReach(width, height);
+        EXPECT_GE(lowest, 0) << width << " x " << height;
+        EXPECT_LE(highest, designSize.height) << width << " x " << height;
+    }
 }

@@ -4,6 +4,7 @@
 #include "foundation/savedKeys.h"
 #include "online/configuration.h"
 #include "race/carsLesson.h"
+#include "render/spriteFrameCache.h"
 #include "render/textureCache.h"
 #include "screens/carMenu.h"
 #include "screens/carSelect.h"
@@ -346,3 +347,58 @@ TEST(Selection, OpensAndPagesWithMissingPicturesAndSenselessCounts)
 }
 
 } // namespace
+
+namespace {
+
+/// The lowest and the highest point of a node's box in the design space.
+std::pair<float, float> heightRange(const Node& node)
+{
+    return std::minmax(node.toWorld({}).y, node.toWorld({0, node.contentSize().height}).y);
+}
+
+std::vector<Sprite*> shownSprites(const std::function<bool(const Sprite&)>& test)
+{
+    std::vector<Sprite*> sprites;
+    for (Node* node : findNodes(*stage().runningScene(), isShown)) {
+        if (auto* sprite = dynamic_cast<Sprite*>(node); sprite && test(*sprite))
+            sprites.push_back(sprite);
+    }
+    return sprites;
+}
+
+void expectTheUpperArrowBelowTheHeading(int width, int height)
+{
+    GameHost game({.host = {.width = width, .height = height, .verbose = false}});
+    handOverToSelection(game.show());
+    game.await<CarSelectLayer>();
+    game.tap(placeOf("Start_Scene_Select") + Vec2{20, -20});
+    game.run(1);
+
+    const SpriteFrame* headingFrame = spriteFrames().find(CommonFuncs::getSettingString("Stage_Name"));
+    const auto headings =
+        shownSprites([headingFrame](const Sprite& sprite) { return sprite.frame() == headingFrame; });
+    const engine::Ref<Texture> arrowPicture = textures().load(CommonFuncs::getSettingString("Arrow_Name"));
+    const auto upperArrows = shownSprites([&arrowPicture](const Sprite& sprite) {
+        return sprite.texture() == arrowPicture && sprite.rotation() == 180;
+    });
+    ASSERT_EQ(headings.size(), 1U);
+    ASSERT_EQ(upperArrows.size(), 1U);
+
+    // The arrow pulses up to this scale.
+    constexpr float widest = 1.04F;
+    const Sprite& arrow = *upperArrows.front();
+    const float arrowTop = arrow.position().y + arrow.contentSize().height * widest / 2;
+    const auto [headingBottom, headingTop] = heightRange(*headings.front());
+    EXPECT_GT(headingBottom, arrowTop);
+    EXPECT_LE(headingTop, designSize.height);
+}
+
+} // namespace
+
+TEST(Selection, TheStagePanelsUpperArrowStaysClearOfTheHeadingOnAScreenOfAnyShape)
+{
+    for (const auto& [width, height] :
+         std::vector<std::pair<int, int>>{{2340, 1000}, {1280, 720}, {1024, 768}})
+        EXPECT_TRUE(inOwnProcess([=] { expectTheUpperArrowBelowTheHeading(width, height); }))
+            << width << " x " << height;
+}
