@@ -100,21 +100,27 @@ void CommonData::addAchieve(std::string_view id)
         pendingAchievements_.emplace_back(id);
 }
 
-void CommonData::saveAllAchieve()
+void CommonData::keepAchieve()
 {
     if (pendingAchievements_.empty())
         return;
     std::string list(utf8::cut(store().getString(saved::achievements), longestAchievementList));
     const std::vector<std::string> stored = CommonFuncs::split(list, ";");
-    for (const std::string& id : std::exchange(pendingAchievements_, {})) {
-        if (id.empty())
-            continue;
-        GameCenterController_CPP::setAchievement(id);
-        if (!contains(stored, id) && list.size() + id.size() < longestAchievementList)
+    for (const std::string& id : pendingAchievements_) {
+        if (!id.empty() && !contains(stored, id) && list.size() + id.size() < longestAchievementList)
             list += id + ';';
     }
     log::debug("Local_Achieve = {}", list);
     store().setString(saved::achievements, list);
+}
+
+void CommonData::saveAllAchieve()
+{
+    keepAchieve();
+    for (const std::string& id : std::exchange(pendingAchievements_, {})) {
+        if (!id.empty())
+            GameCenterController_CPP::setAchievement(id);
+    }
 }
 
 const CommonData::aiCarData* CommonData::enemyRecord(int recordIndex) const

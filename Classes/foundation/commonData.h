@@ -191,6 +191,10 @@ public:
     void addAchieve(std::string_view id);
     void saveAllAchieve();
 
+    /// Stores what is queued under "Local_Achieve", from where the records screen sends it, but leaves it
+    /// queued and unsent: what was earned is kept even if the queue is never flushed.
+    void keepAchieve();
+
     static void setEnemyDataEmpty(aiCarData& record) { record = {}; }
 
     /// The record that a car's record index names, or null if its table has no such entry.

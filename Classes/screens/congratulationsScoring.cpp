@@ -97,7 +97,8 @@ CongratulationsLayer::Score CongratulationsLayer::scoreRace(const _LevelComplete
     return score;
 }
 
-/// Scores are submitted at once; achievements wait in the queue until the rows have been shown.
+/// Scores are submitted at once. Achievements are stored with the clear, so that a game closed during the
+/// reveal keeps them, but the service hears of them only when the rows have been shown.
 CongratulationsLayer::Honours CongratulationsLayer::saveProgress(float distance, int points)
 {
     CommonData& data = commonData();
@@ -113,5 +114,6 @@ CongratulationsLayer::Honours CongratulationsLayer::saveProgress(float distance,
     honours.cleared = distance > CommonFuncs::getSettingNumber("Clear_Stage_Length");
     if (honours.cleared)
         saveClear(data.stage);
+    data.keepAchieve();
     return honours;
 }

@@ -7,6 +7,7 @@
 #include "render/textureCache.h"
 #include "screens/carSelect.h"
 #include "screens/carStaffRoll.h"
+#include "screens/carsRank.h"
 #include "screens/congratulations.h"
 
 #include <gmock/gmock.h>
@@ -22,7 +23,7 @@ using gpg::localService;
 constexpr const char* section = "Congratulations_Layer";
 constexpr float fadeInTime = 0.1F;
 
-GameOptions withRules(const std::vector<SettingChange>& more)
+GameOptions withRules(const std::vector<SettingChange>& more, const std::string& saveFolder)
 {
     std::vector<SettingChange> settings;
     for (const auto& [key, value] : std::map<std::string, double>{{"Point_Lv_CNT", 3},
@@ -40,7 +41,7 @@ GameOptions withRules(const std::vector<SettingChange>& more)
                                                                   {"BK_Fade_In_Time", fadeInTime}})
         settings.push_back({section, key, value});
     settings.insert(settings.end(), more.begin(), more.end());
-    return {.settings = settings};
+    return {.settings = settings, .host = {.saveFolder = saveFolder}};
 }
 
 /// Where the layout puts a button.
@@ -60,7 +61,8 @@ bool showsPicture(std::string_view file)
 
 /// The game under scoring rules with round numbers, and a car that earns 10 a wreck and 5 a treat.
 struct Result : GameHost {
-    explicit Result(const std::vector<SettingChange>& settings = {}) : GameHost(withRules(settings))
+    explicit Result(const std::vector<SettingChange>& settings = {}, const std::string& saveFolder = {})
+        : GameHost(withRules(settings, saveFolder))
     {
         CommonData::myCarData& car = commonData().car;
         car = readCarRecord("Varno", 1);
@@ -165,6 +167,30 @@ TEST(Result, OnlyHardRacesSetRecordsAndOnlyGoingPastTheLengthClears)
         game.skipReveal();
         EXPECT_EQ(localService().isUnlocked(achievements::lowScore), penalty == 100);
     }
+}
+
+TEST(Result, AchievementsAreKeptWithTheClearAndSentAfterTheRows)
+{
+    const TemporaryFolder save;
+    const char* hardClear = findStage("Belkarra")->hardClearAchievement;
+    ASSERT_TRUE(inOwnProcess([&] {
+        Result game({}, save.path());
+        localService().waitUntilIdle();
+        commonData().addAchieve(achievements::trapped);
+        game.open("Belkarra", {.distance = 2345, .penalty = 500});
+        localService().waitUntilIdle();
+        EXPECT_EQ(store().getInt(saved::hardCleared("Belkarra")), 1);
+        EXPECT_THAT(CommonFuncs::split(store().getString(saved::achievements), ";"),
+                    IsSupersetOf({hardClear, achievements::lowScore, achievements::trapped}));
+        EXPECT_FALSE(localService().isUnlocked(hardClear)) << "told before the rows were shown";
+        // The game is closed here, before the rows have been shown.
+    }));
+
+    Result game({}, save.path());
+    game.show(CarsRank::createScene());
+    localService().waitUntilIdle();
+    for (const char* id : {hardClear, achievements::lowScore, achievements::trapped})
+        EXPECT_TRUE(localService().isUnlocked(id)) << id;
 }
 
 TEST(Result, RowsAppearInOrderAndThenTheBalanceAndTheButtons)
