@@ -2,6 +2,7 @@
 
 #include "core/log.h"
 
+#include <cstdlib>
 #include <utility>
 
 namespace engine {
@@ -30,6 +31,51 @@ std::string immutableUri(const fs::path& path)
         uri += fmt::format("%{:02x}", byte);
     return uri + "?immutable=1";
 }
+
+/// A copy of a file and of its write-ahead log in a private folder, which goes with it.
+class PrivateCopy {
+public:
+    explicit PrivateCopy(const fs::path& file)
+    {
+        std::error_code error;
+        std::string folder = (fs::temp_directory_path(error) / "lodestone-save-XXXXXX").string();
+        if (error || !mkdtemp(folder.data()))
+            return;
+        folder_ = folder;
+        const fs::path copy = folder_ / file.filename();
+        if (!copyWritable(file, copy))
+            return;
+        // There is no log after a clean exit.
+        copyWritable(file.string() + "-wal", copy.string() + "-wal");
+        path_ = copy;
+    }
+
+    PrivateCopy(const PrivateCopy&) = delete;
+    PrivateCopy& operator=(const PrivateCopy&) = delete;
+
+    ~PrivateCopy()
+    {
+        std::error_code ignored;
+        if (!folder_.empty())
+            fs::remove_all(folder_, ignored);
+    }
+
+    /// Empty if there is no copy.
+    const fs::path& path() const { return path_; }
+
+private:
+    static bool copyWritable(const fs::path& from, const fs::path& to)
+    {
+        std::error_code error;
+        fs::copy_file(from, to, error);
+        if (!error)
+            fs::permissions(to, fs::perms::owner_read | fs::perms::owner_write, error);
+        return !error;
+    }
+
+    fs::path folder_;
+    fs::path path_;
+};
 
 template <class Bytes>
 Bytes bytesOf(sqlite3_stmt* row, int column)
@@ -76,7 +122,7 @@ StoreFile::StoreFile(fs::path path) : path_(std::move(path))
 
     // What was saved earlier may still be readable.
     close();
-    if (connect(immutableUri(path_), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI) == SQLITE_OK)
+    if (!readCopy() && connect(immutableUri(path_), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI) == SQLITE_OK)
         readRows();
     close();
     warnOfLostWrites(result);
@@ -153,6 +199,20 @@ int StoreFile::readRows()
     while ((result = sqlite3_step(rows.get())) == SQLITE_ROW)
         values_.insert_or_assign(bytesOf<std::string>(rows.get(), 0), valueOf(rows.get(), 1));
     return result == SQLITE_DONE ? SQLITE_OK : result;
+}
+
+/// The latest writes may still be in the write-ahead log, which SQLite cannot always read in a folder that it
+/// cannot write to. So the file and its log are read from a copy.
+bool StoreFile::readCopy()
+{
+    const PrivateCopy copy(path_);
+    if (copy.path().empty())
+        return false;
+    int result = connect(copy.path(), SQLITE_OPEN_READWRITE);
+    if (result == SQLITE_OK)
+        result = readRows();
+    close();
+    return result == SQLITE_OK;
 }
 
 /// Leaves the files exactly as they are, which closing otherwise does not.

@@ -39,6 +39,9 @@ private:
     int checkIntegrity();
     int readRows();
 
+    /// Whether the rows could be read from a copy of the file and its log.
+    bool readCopy();
+
     void close();
     bool setAside();
     void warnOfLostWrites(int result);

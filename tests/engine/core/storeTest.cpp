@@ -11,7 +11,7 @@
 #include <unistd.h>
 
 using namespace engine;
-using testing::ElementsAre;
+using testing::Each;
 using testing::HasSubstr;
 using testing::IsEmpty;
 namespace fs = std::filesystem;
@@ -163,23 +163,42 @@ TEST_F(Saving, AFolderThatCannotBeMadeWarnsOnceAndValuesLastForTheProcess)
     EXPECT_EQ(log.count("cannot be written"), 1);
 }
 
-TEST_F(Saving, AReadOnlyFolderStillGivesWhatWasSaved)
+TEST_F(Saving, AReadOnlyFolderStillGivesEveryFinishedWrite)
 {
+    const std::string writeAheadLog = file.string() + "-wal";
     open().setInt("points", 5);
-    const std::string before = contentOf(file);
-    fs::permissions(file, fs::perms(0444));
-    fs::permissions(folder.path(), fs::perms(0555));
-    {
-        const OrdinaryUser user;
-        Store saved = open();
-        EXPECT_EQ(saved.getInt("points"), 5);
-        saved.setInt("points", 6);
-        EXPECT_EQ(saved.getInt("points"), 6);
-    }
-    fs::permissions(folder.path(), fs::perms::owner_all);
 
-    EXPECT_THAT(log.problems(), ElementsAre(HasSubstr("cannot be written")));
-    EXPECT_EQ(contentOf(file), before);
+    // First with the file folded up, then with the last write in the log alone, and then with the log but
+    // without the index that SQLite keeps beside it.
+    for (const int round : {1, 2, 3}) {
+        SCOPED_TRACE(round);
+        if (round > 1) {
+            const pid_t writer = fork();
+            if (writer == 0) {
+                Store saved = open();
+                saved.setInt("points", saved.getInt("points") + 1);
+                kill(getpid(), SIGKILL);
+            }
+            waitpid(writer, nullptr, 0);
+            ASSERT_TRUE(fs::exists(writeAheadLog));
+        }
+        if (round == 3)
+            fs::remove(file.string() + "-shm");
+
+        const std::string before = contentOf(file) + contentOf(writeAheadLog);
+        fs::permissions(folder.path(), fs::perms(0555));
+        {
+            const OrdinaryUser user;
+            Store saved = open();
+            EXPECT_EQ(saved.getInt("points"), 4 + round);
+            saved.setInt("points", 100);
+            EXPECT_EQ(saved.getInt("points"), 100);
+        }
+        fs::permissions(folder.path(), fs::perms::owner_all);
+        EXPECT_EQ(contentOf(file) + contentOf(writeAheadLog), before);
+    }
+    EXPECT_EQ(log.count("cannot be written"), 3);
+    EXPECT_THAT(log.problems(), Each(HasSubstr("cannot be written")));
 }
 
 } // namespace
