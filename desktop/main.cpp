@@ -2,6 +2,7 @@
 #include "host/activity.h"
 #include "host/frameLoop.h"
 #include "host/options.h"
+#include "host/saveFolderLock.h"
 #include "scene/application.h"
 
 #include <SDL.h>
@@ -36,6 +37,12 @@ int play(Options options)
     log::setVerbose(options.verbose);
     if (!holdsContent(options.host.assetFolder)) {
         log::error("The game's assets are not in {} (./play makes them)", options.host.assetFolder);
+        return EXIT_FAILURE;
+    }
+    const SaveFolderLock lock(options.host.saveFolder);
+    if (lock.heldByAnother()) {
+        log::error("Another copy of the game is playing on the save folder {}; only one can at a time",
+                   options.host.saveFolder);
         return EXIT_FAILURE;
     }
 

@@ -102,4 +102,30 @@ TEST(Program, FindsItsAssetsPlaysAndEndsCleanlyOnASignal)
     }
 }
 
+TEST(Program, PlaysAloneOnASaveFolderUntilItEndsHoweverItEnds)
+{
+    const TemporaryFolder saves;
+    const std::string arguments =
+        fmt::format("--verbose --size 320x180 --save-dir '{}'", saves.path().string());
+    const auto playsOn = [](Program& program) { return program.awaitLine("set scene carManga"); };
+
+    Program first(arguments);
+    ASSERT_TRUE(playsOn(first));
+    Program second(arguments);
+    const bool secondPlayed = playsOn(second);
+    EXPECT_FALSE(secondPlayed);
+    EXPECT_GT(second.finish(secondPlayed ? SIGTERM : 0), 0);
+    EXPECT_THAT(second.lines,
+                ElementsAre(HasSubstr("Another copy of the game is playing on the save folder")));
+    EXPECT_EQ(first.finish(SIGTERM), 0);
+    EXPECT_THAT(first.lines, Each(Not(AnyOf(StartsWith("warning"), StartsWith("error")))));
+
+    Program killed(arguments);
+    ASSERT_TRUE(playsOn(killed));
+    EXPECT_EQ(killed.finish(SIGKILL), -1);
+    Program next(arguments);
+    EXPECT_TRUE(playsOn(next));
+    EXPECT_EQ(next.finish(SIGTERM), 0);
+}
+
 } // namespace
