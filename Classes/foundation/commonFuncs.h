@@ -17,6 +17,9 @@ public:
     /// Selects the section that the getters read, until anyone selects another.
     static void setSceneName(std::string_view section);
 
+    /// Empty until a section is selected.
+    static const std::optional<std::string>& selectedSection() { return sceneName; }
+
     static float getSettingNumber(std::string_view key);
 
     /// Cut, like every text, to what a buffer of `capacity` bytes would hold.

@@ -202,26 +202,37 @@ void readItems(StageData& stage, const CarRecord& car, const SpeedRules& rules)
     }
 }
 
-} // namespace
-
-int savedCarLevel(std::string_view car)
-{
-    const std::string key = saved::carLevel(car);
-    const int stored = store().getInt(key);
-    const int level = std::clamp(stored, 0, highestCarLevel);
-    if (level != stored)
-        log::warning("the saved \"{}\" is {}; using {}", key, stored, level);
-    return level;
-}
-
-namespace {
-
 std::string carSection(std::string_view car, int level)
 {
     return fmt::format("Car_Data_{}_Lv{}", car, level);
 }
 
 } // namespace
+
+int lastCarLevel(std::string_view car)
+{
+    const std::optional<std::string> inForce = CommonFuncs::selectedSection();
+    int level = 1;
+    for (; level < highestCarLevel; ++level) {
+        selectCarSection(car, level);
+        if (CommonFuncs::getSettingInt("Has_Next") != 1)
+            break;
+    }
+    if (inForce)
+        CommonFuncs::setSceneName(*inForce);
+    return level;
+}
+
+int savedCarLevel(std::string_view car)
+{
+    const std::string key = saved::carLevel(car);
+    const int stored = store().getInt(key);
+    // Every car has a first level, so only a higher one is looked up.
+    const int level = std::clamp(stored, 0, stored > 1 ? lastCarLevel(car) : 1);
+    if (level != stored)
+        log::warning("the saved \"{}\" is {}; using {}", key, stored, level);
+    return level;
+}
 
 void selectCarSection(std::string_view car, int level)
 {

@@ -8,7 +8,11 @@
 inline constexpr int highestCarLevel = 5;
 inline constexpr std::string_view easySuffix = "_Easy";
 
-/// A car's saved level, 0 while it is locked. A saved value out of range is logged and limited.
+/// The level after which the car's settings offer no other. Keeps the section in force.
+int lastCarLevel(std::string_view car);
+
+/// A car's saved level, 0 while it is locked. A saved value beyond the car's levels is logged and limited.
+/// Keeps the section in force.
 int savedCarLevel(std::string_view car);
 
 void selectCarSection(std::string_view car, int level);

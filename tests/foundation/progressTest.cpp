@@ -1,4 +1,5 @@
 #include "core/store.h"
+#include "foundation/commonFuncs.h"
 #include "foundation/records.h"
 #include "gameService/localService.h"
 #include "support/gameHost.h"
@@ -6,6 +7,9 @@
 #include <gmock/gmock.h>
 
 using namespace engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
 
 TEST(Progress, IsReadBackAfterARestart)
 {
@@ -43,16 +47,41 @@ TEST(Progress, IsReadBackAfterARestart)
 
 TEST(Progress, SavedValuesOutOfRangeAreLimitedAndLeftAsTheyAre)
 {
-    support::HeadlessHost host;
+    // Quillet's settings end at level 3, as if a later version had dropped its last two.
+    const support::ContentCopy content({{"Car_Data_Quillet_Lv3", "Has_Next", 0.0}});
+    support::HeadlessHost host({.assetFolder = content.path()});
     store().setInt("MyPoint", -50);
-    store().setInt("Varno_Locker", 99);
     store().setBlob("EnemyUnlockData", std::vector<std::uint8_t>(1000, 1));
-
     EXPECT_EQ(commonData().getPoint(), 0);
-    EXPECT_EQ(savedCarLevel("Varno"), 5);
     EXPECT_TRUE(commonData().isEnemyHandbookOpen(155));
-    EXPECT_TRUE(host.log.contains("MyPoint") && host.log.contains("Varno_Locker"));
+    EXPECT_TRUE(host.log.contains("MyPoint"));
     EXPECT_EQ(store().getInt("MyPoint"), -50);
+
+    struct Case {
+        const char* car;
+        int saved;
+        int level;
+    };
+    CommonFuncs::setSceneName("Car_Select");
+    for (const Case& car : {Case{"Varno", 99, 5},
+                            {"Varno", 5, 5},
+                            {"Kestra", -2, 0},
+                            {"Pelko", 1, 1},
+                            {"Pelko", 2, 1},
+                            {"Pelko", 9, 1},
+                            {"Quillet", 3, 3},
+                            {"Quillet", 5, 3}}) {
+        const std::string key = fmt::format("{}_Locker", car.car);
+        host.log.clear();
+        store().setInt(key, car.saved);
+        EXPECT_EQ(savedCarLevel(car.car), car.level) << key << " " << car.saved;
+        if (car.level == car.saved)
+            EXPECT_THAT(host.log.problems(), IsEmpty()) << key << " " << car.saved;
+        else
+            EXPECT_THAT(host.log.problems(), ElementsAre(HasSubstr(key))) << key << " " << car.saved;
+        EXPECT_EQ(store().getInt(key), car.saved);
+    }
+    EXPECT_EQ(CommonFuncs::selectedSection(), "Car_Select");
 }
 
 TEST(Progress, AchievementsAreAllSentButListedOnce)

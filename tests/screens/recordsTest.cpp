@@ -87,6 +87,15 @@ TEST_F(Records, CapTheGarageAndSpellNamesForTheLanguage)
     EXPECT_EQ(lines.back(), name("Varno_Kanji") + "+" + name("Belkarra_Name") + ":9m");
 }
 
+TEST_F(Records, CountNoLevelBeyondACarsLast)
+{
+    launch(Language::English, {{"Car_Rank", "Car_Name_2", std::string("Pelko")}});
+    store().setInt("Bolvane_Locker", 3);
+    store().setInt("Pelko_Locker", 9);
+    EXPECT_THAT(open().at(3), HasSubstr("66.7"));
+    EXPECT_THAT(game->log.problems(), testing::ElementsAre(HasSubstr("Pelko_Locker")));
+}
+
 TEST_F(Records, SurviveCountsThatMakeNoSense)
 {
     launch(Language::English,
