@@ -174,9 +174,7 @@ void CarsRun::setUpScoreLabel()
     Node& area = root->child("score_area");
     const float fontSize = CommonFuncs::getSettingNumber("Score_Font_Size");
 
-    // Showing every glyph once has them all ready before the race needs them.
-    scoreLabel = makeLabel(fmt::format("0123456789{}{}", lengthUnitText.view(), crashText.view()), fontSize,
-                           anchors::middle, area.position());
+    scoreLabel = makeLabel("", fontSize, anchors::middle, area.position());
     scoreLabel->setLineHeight(fontSize + scoreLineGap);
     scoreLabel->setAlignment(Alignment::Right);
     scoreLabel->setLineWidth(area.scaledSize().width);
