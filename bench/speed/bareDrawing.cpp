@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <array>
 #include <cstdint>
 #include <stdexcept>
 
@@ -44,8 +45,60 @@ unsigned compile(GLenum kind, const char* source)
 
 } // namespace
 
+BareDrawing::KeptState::KeptState()
+{
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer_);
+    glGetIntegerv(GL_VIEWPORT, viewport_.data());
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColour_.data());
+    glGetIntegerv(GL_CURRENT_PROGRAM, &program_);
+    blending_ = glIsEnabled(GL_BLEND) == GL_TRUE;
+    constexpr std::array<GLenum, 4> blendParts{GL_BLEND_SRC_RGB, GL_BLEND_DST_RGB, GL_BLEND_SRC_ALPHA,
+                                               GL_BLEND_DST_ALPHA};
+    for (std::size_t part = 0; part < blendParts.size(); ++part)
+        glGetIntegerv(blendParts[part], &blend_[part]);
+    glGetIntegerv(GL_ACTIVE_TEXTURE, &activeTexture_);
+    glActiveTexture(GL_TEXTURE0);
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &texture_);
+    glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &arrayBuffer_);
+    glGetIntegerv(GL_ELEMENT_ARRAY_BUFFER_BINDING, &elementBuffer_);
+    for (std::size_t index = 0; index < attributes_.size(); ++index) {
+        Attribute& attribute = attributes_[index];
+        const auto read = [&](GLenum what, int& into) { glGetVertexAttribiv(index, what, &into); };
+        read(GL_VERTEX_ATTRIB_ARRAY_ENABLED, attribute.enabled);
+        read(GL_VERTEX_ATTRIB_ARRAY_SIZE, attribute.size);
+        read(GL_VERTEX_ATTRIB_ARRAY_TYPE, attribute.type);
+        read(GL_VERTEX_ATTRIB_ARRAY_NORMALIZED, attribute.normalised);
+        read(GL_VERTEX_ATTRIB_ARRAY_STRIDE, attribute.stride);
+        read(GL_VERTEX_ATTRIB_ARRAY_BUFFER_BINDING, attribute.buffer);
+        glGetVertexAttribPointerv(index, GL_VERTEX_ATTRIB_ARRAY_POINTER, &attribute.offset);
+    }
+}
+
+BareDrawing::KeptState::~KeptState()
+{
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glViewport(viewport_[0], viewport_[1], viewport_[2], viewport_[3]);
+    glClearColor(clearColour_[0], clearColour_[1], clearColour_[2], clearColour_[3]);
+    glUseProgram(program_);
+    (blending_ ? glEnable : glDisable)(GL_BLEND);
+    glBlendFuncSeparate(blend_[0], blend_[1], blend_[2], blend_[3]);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    glActiveTexture(activeTexture_);
+    for (std::size_t index = 0; index < attributes_.size(); ++index) {
+        const Attribute& attribute = attributes_[index];
+        glBindBuffer(GL_ARRAY_BUFFER, attribute.buffer);
+        glVertexAttribPointer(index, attribute.size, attribute.type, attribute.normalised, attribute.stride,
+                              attribute.offset);
+        (attribute.enabled ? glEnableVertexAttribArray : glDisableVertexAttribArray)(index);
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, arrayBuffer_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, elementBuffer_);
+}
+
 BareDrawing::BareDrawing()
 {
+    const KeptState kept;
     program_ = glCreateProgram();
     const GLuint vertex = compile(GL_VERTEX_SHADER, vertexShader);
     const GLuint fragment = compile(GL_FRAGMENT_SHADER, fragmentShader);

@@ -2,6 +2,7 @@
 
 #include "core/geometry.h"
 
+#include <array>
 #include <span>
 #include <vector>
 
@@ -13,6 +14,34 @@ class BareDrawing {
 public:
     struct Quad {
         engine::Rect area;
+    };
+
+    /// The state of the context that drawFrame() changes, taken as it was and put back on leaving, for the
+    /// engine to go on with. Making a BareDrawing changes nothing.
+    class KeptState {
+    public:
+        KeptState();
+        KeptState(const KeptState&) = delete;
+        KeptState& operator=(const KeptState&) = delete;
+        ~KeptState();
+
+    private:
+        struct Attribute {
+            int enabled, size, type, normalised, stride, buffer;
+            void* offset;
+        };
+
+        int framebuffer_ = 0;
+        std::array<int, 4> viewport_{};
+        std::array<float, 4> clearColour_{};
+        int program_ = 0;
+        bool blending_ = false;
+        std::array<int, 4> blend_{};
+        int activeTexture_ = 0;
+        int texture_ = 0;
+        int arrayBuffer_ = 0;
+        int elementBuffer_ = 0;
+        std::array<Attribute, 2> attributes_{};
     };
 
     BareDrawing();

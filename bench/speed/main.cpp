@@ -120,9 +120,20 @@ int main(int argc, char** argv)
 
     const double engine10k = sprites["sprites engine 10000"];
     const double bare10k = sprites["sprites bare 10000"];
-    report.row("10,000 moving sprites",
-               fmt::format("{} against {} bare = {:.2f}", ms(engine10k), ms(bare10k), engine10k / bare10k),
-               "1.15 x bare", engine10k <= 1.15 * bare10k);
+    // Drawn in turn with the engine's frames, the bare ones are a floor right beside them; and both must
+    // fill the same pixels, or the comparison says nothing.
+    double differing = 0;
+    for (const auto& [name, value] : sprites)
+        differing = std::max(differing, name.starts_with("sprites differing pixels") ? value : 0);
+    constexpr double mostDiffering = 1280 * 720 / 1000.0;
+    report.row(
+        "10,000 moving sprites",
+        fmt::format("{} against {} bare = {:.2f}; of it, the drawing thread's processor {} against {}; "
+                    "pixels that differ: at most {}",
+                    ms(engine10k), ms(bare10k), engine10k / bare10k,
+                    ms(sprites["sprites engine processor 10000"]),
+                    ms(sprites["sprites bare processor 10000"]), differing),
+        "1.15 x bare", engine10k <= 1.15 * bare10k && differing <= mostDiffering && !sprites.empty());
     std::string perSprite;
     for (const int count : {1000, 2000, 5000, 10000}) {
         perSprite += fmt::format("{}{}: {:.2f} us", perSprite.empty() ? "" : ", ", count,

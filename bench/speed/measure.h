@@ -16,6 +16,10 @@ double secondsSince(Clock::time_point start);
 /// it hardly grows when other programs keep the processors busy.
 double processorSeconds();
 
+/// The processor time that the calling thread alone has used so far: of a frame, what is not the software
+/// renderer's threads filling the pixels.
+double threadProcessorSeconds();
+
 /// Times of frames or of steps, in seconds.
 class Samples {
 public:
