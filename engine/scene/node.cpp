@@ -24,6 +24,8 @@ void Node::addChild(Node* child)
     child->parent_ = this;
     children_.emplace_back(child);
     drawingOrderIsStale_ = true;
+    if (child->timeInBranch_)
+        noteNeedsTime();
     child->refreshColour();
     if (onStage_)
         child->setOnStage(true);

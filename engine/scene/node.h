@@ -134,7 +134,11 @@ public:
     void unscheduleAll();
 
     /// Has update() called every frame, after the actions and before the timers.
-    void scheduleUpdate() { updating_ = true; }
+    void scheduleUpdate()
+    {
+        updating_ = true;
+        noteNeedsTime();
+    }
 
     // Touches. An invisible node gets them too.
 
@@ -179,6 +183,9 @@ private:
 
     void addTimer(std::string_view name, float interval, bool repeats, std::function<void()> callback);
     bool needsTime() const { return updating_ || !actions_.empty() || !timers_.empty(); }
+
+    /// Marks the way down to this node for the stage's walk, which looks for the nodes that need time.
+    void noteNeedsTime();
     void advanceActions(float seconds);
     void advanceTimers(float seconds);
 
@@ -195,6 +202,10 @@ private:
     bool onStage_ = false;
     bool paused_ = false;
     bool updating_ = false;
+
+    /// False only when neither this node nor any below it needs time, so that the stage's walk passes the
+    /// branch by. When set, it is set on every node above.
+    bool timeInBranch_ = false;
 
     Vec2 position_;
     Vec2 scale_{1, 1};

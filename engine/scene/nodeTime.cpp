@@ -33,6 +33,7 @@ void Node::run(ActionPtr action)
 {
     action->start(*this);
     actions_.push_back(std::make_shared<RunningAction>(RunningAction{std::move(action)}));
+    noteNeedsTime();
 }
 
 void Node::stopAllActions()
@@ -69,6 +70,13 @@ void Node::addTimer(std::string_view name, float interval, bool repeats, std::fu
     }
     timers_.push_back(std::make_shared<Timer>(
         Timer{std::string(name), std::move(callback), interval, repeats, stage().frameNumber()}));
+    noteNeedsTime();
+}
+
+void Node::noteNeedsTime()
+{
+    for (Node* node = this; node && !node->timeInBranch_; node = node->parent_)
+        node->timeInBranch_ = true;
 }
 
 bool Node::isScheduled(std::string_view name) const

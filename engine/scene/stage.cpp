@@ -137,10 +137,15 @@ void Stage::advanceNodes(float seconds)
 
 void Stage::collectBusyNodes(Node& node)
 {
+    if (!node.timeInBranch_)
+        return;
+    const std::size_t before = busyNodes_.size();
     if (node.needsTime())
         busyNodes_.emplace_back(&node);
     for (const Ref<Node>& child : node.children_)
         collectBusyNodes(*child);
+    // A branch where nothing needs time is passed by until something there starts an action or a timer.
+    node.timeInBranch_ = busyNodes_.size() > before;
 }
 
 void Stage::draw()

@@ -112,3 +112,34 @@ TEST_F(Time, ASplinePassesItsPointsAndATurnGoesTheShorterWay)
     host.run(2);
     EXPECT_EQ(node->position(), (Vec2{0, 100}));
 }
+
+TEST_F(Time, WhatStartsOrArrivesDeepInABranchThatHadNothingToDoGetsItsTime)
+{
+    struct Counting : Node {
+        int updates = 0;
+        void update(float /*seconds*/) override { ++updates; }
+    };
+    Node* branch = Node::create();
+    Node* leaf = Node::create();
+    const auto counting = makeRef<Counting>();
+    node->addChild(branch);
+    branch->addChild(leaf);
+    branch->addChild(counting.get());
+    host.step();
+
+    leaf->run(act::moveBy(0.5F, {60, 0}));
+    counting->scheduleUpdate();
+    host.run(1);
+    EXPECT_EQ(leaf->position().x, 60);
+    EXPECT_EQ(counting->updates, 60);
+
+    // The branch has been quiet again since the move ended; a node that brings a timer along still gets it.
+    counting->unscheduleAll();
+    host.run(1);
+    bool fired = false;
+    Node* arriving = Node::create();
+    arriving->scheduleOnce("due", 0, [&] { fired = true; });
+    leaf->addChild(arriving);
+    host.step();
+    EXPECT_TRUE(fired);
+}
