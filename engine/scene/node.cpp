@@ -237,8 +237,19 @@ void Node::drawWithChildren(Renderer& renderer, const Transform& toWorld)
     else
         draw(renderer, toWorld);
 
-    for (; child != children.end(); ++child)
+    for (; child != children.end(); ++child) {
+        // Many siblings do not fit in the cache: asking for the next ones' memory while this one draws
+        // saves most of the wait for it.
+        constexpr std::ptrdiff_t ahead = 4;
+        constexpr int cacheLine = 64;
+        constexpr int linesOfASprite = 6;
+        if (children.end() - child > ahead) {
+            const auto* next = reinterpret_cast<const char*>(*(child + ahead));
+            for (int line = 0; line < linesOfASprite; ++line)
+                __builtin_prefetch(next + line * cacheLine);
+        }
         (*child)->render(renderer, toWorld);
+    }
 }
 
 } // namespace engine
