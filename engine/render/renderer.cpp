@@ -110,6 +110,10 @@ Ref<Texture> Renderer::drawToTexture(int width, int height, PixelFormat format, 
         clear(0);
         content();
         finishPass();
+        // A software renderer holds on to the pictures of a pass until it reuses the pass's memory, and
+        // gives passes that come faster than it draws memory of their own: after a burst of these, what
+        // they drew from would stay held until the next burst. Waiting lets each reuse the same memory.
+        glFinish();
     }
     pass_ = std::move(outer);
     enterPass();
