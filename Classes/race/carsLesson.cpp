@@ -8,7 +8,6 @@
 #include "foundation/screenLayer.h"
 #include "foundation/widgets.h"
 #include "race/carCommonData.h"
-#include "render/textureCache.h"
 #include "scene/stage.h"
 #include "screens/carMenu.h"
 #include "screens/selectionHandOver.h"
@@ -155,7 +154,8 @@ void CarsLesson::finish()
     data.raceRunning = false;
     data.pauseRequested = false;
     data.chosenFace = nullptr;
-    textures().clear();
+    // The lesson's sheets, the portraits' among them, would otherwise be held until the next race.
+    dropAllPictures();
 
     if (data.lessonFromMenu) {
         stage().replaceScene(CarMenuLayer::createScene());

@@ -3,6 +3,7 @@
 #include "core/store.h"
 #include "foundation/savedKeys.h"
 #include "race/carsLesson.h"
+#include "render/spriteFrameCache.h"
 #include "screens/carMenu.h"
 #include "screens/carSelect.h"
 
@@ -145,6 +146,8 @@ TEST_F(Lesson, TheFirstLeadsThroughItsStepsToTheMenu)
     EXPECT_TRUE(store().getBool(saved::lessonCompleted(1)));
     EXPECT_FALSE(commonData().raceRunning);
     EXPECT_FALSE(commonData().pauseRequested);
+    // The lesson's sheets go with it.
+    EXPECT_EQ(spriteFrames().find("Bolvane_c.png"), nullptr);
 }
 
 TEST_F(Lesson, NothingMovesUntilBothMagnetsAreOnTheirCirclesInTime)
@@ -281,6 +284,10 @@ TEST_F(Lesson, TheSecondIsPassedByPurgingThreeFairiesAndLeadsToTheSelection)
     host->await<CarSelectLayer>();
     EXPECT_TRUE(store().getBool(saved::lessonCompleted(2)));
     EXPECT_FALSE(store().getBool(saved::lessonCompleted(1)));
+    // The selection's portraits are its own 16-bit sheet, not the lesson's.
+    const SpriteFrame* portrait = spriteFrames().find("Bolvane_c.png");
+    ASSERT_NE(portrait, nullptr);
+    EXPECT_EQ(portrait->texture->format(), PixelFormat::Rgba4444);
 }
 
 TEST_F(Lesson, ItsEndKeepsThePauseButtonBehindTheVeilUntilTheSelectionIsThere)
