@@ -30,9 +30,15 @@ Sprite* portraitPart(std::string_view frameName)
 
 } // namespace
 
+void CharacterFactory::mipmapPortraits()
+{
+    textures().mipmapWhenMade(SpriteFrameCache::pictureOf(sheets[0]));
+}
+
 Sprite* CharacterFactory::makeChara(std::string_view name, int face, Emote emote)
 {
     if (!loaded_) {
+        mipmapPortraits();
         textures().setDefaultFormat(PixelFormat::Rgba4444);
         for (const char* sheet : sheets)
             spriteFrames().addSheet(sheet);
@@ -61,6 +67,7 @@ Sprite* CharacterFactory::makeChara(std::string_view name, int face, Emote emote
 void CharacterFactory::loadCharaAsync(std::function<void()> done)
 {
     CommonFuncs::setSceneName("Car_Select");
+    mipmapPortraits();
     auto loaded = [this, done = std::move(done)] {
         finishLoading();
         done();

@@ -19,6 +19,9 @@ public:
     /// Loads the sheets in the background instead. `done` must keep the factory's owner alive.
     void loadCharaAsync(std::function<void()> done);
 
+    /// The portraits' sheet gets its mipmaps as its picture is decoded, wherever it is loaded.
+    static void mipmapPortraits();
+
 private:
     void finishLoading();
 

@@ -29,6 +29,7 @@ void CarsLesson::loadTextures(std::function<void()> done)
             cars.emplace_back(useCars[lesson - 1].spriteName);
         std::vector<std::string> extras{shieldPicture};
         extras.insert(extras.end(), CharacterFactory::sheets.begin(), CharacterFactory::sheets.end());
+        CharacterFactory::mipmapPortraits();
         loadPictures(cars, extras, done);
     });
 }

@@ -51,6 +51,25 @@ std::uint8_t toAlpha(Colour pixel)
     return pixel.a;
 }
 
+template <int bits>
+std::uint8_t widen(unsigned channel)
+{
+    constexpr unsigned most = (1U << bits) - 1;
+    return static_cast<std::uint8_t>((channel * 255 + most / 2) / most);
+}
+
+/// A pixel as the driver reads it back from a 16-bit texture.
+Colour stored4444(Colour pixel)
+{
+    return {widen<4>(narrow<4>(pixel.r)), widen<4>(narrow<4>(pixel.g)), widen<4>(narrow<4>(pixel.b)),
+            widen<4>(narrow<4>(pixel.a))};
+}
+
+Colour stored565(Colour pixel)
+{
+    return {widen<5>(narrow<5>(pixel.r)), widen<6>(narrow<6>(pixel.g)), widen<5>(narrow<5>(pixel.b)), 255};
+}
+
 Size sizeOf(int width, int height)
 {
     return {static_cast<float>(width), static_cast<float>(height)};
@@ -120,11 +139,26 @@ std::optional<Image> readBack(unsigned texture, Size size)
 
 } // namespace
 
-Texture::Texture(const Image& image, PixelFormat format)
+Texture::Texture(const Image& image, PixelFormat format, bool mipmapped)
     : size_(sizeOf(image.width, image.height)), format_(format), opaque_(image.isOpaque())
 {
     setFilters();
+    if (!mipmapped) {
+        upload(0, image);
+        return;
+    }
+    // Told before the first level comes, the driver makes room for all of them at once instead of moving
+    // the picture into a larger store when the second comes.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     upload(0, image);
+    // The levels below come from level 0 as the driver keeps it, as a read-back would give it.
+    if (format_ != PixelFormat::Rgba4444) {
+        uploadLevelsBelow(image);
+        return;
+    }
+    Image stored = image;
+    std::ranges::transform(stored.pixels, stored.pixels.begin(), opaque_ ? stored565 : stored4444);
+    uploadLevelsBelow(stored);
 }
 
 Texture::Texture(int width, int height, PixelFormat format) : size_(sizeOf(width, height)), format_(format)
@@ -161,21 +195,38 @@ void Texture::upload(int level, const Image& image)
         storeAs(converted<to4444>(image));
 }
 
+void Texture::uploadLevelsBelow(const Image& top)
+{
+    bind();
+    const auto onePixel = [](const Image& level) { return level.width == 1 && level.height == 1; };
+    if (!onePixel(top)) {
+        Image level = halved(top);
+        for (int depth = 1;; ++depth) {
+            upload(depth, level);
+            if (onePixel(level))
+                break;
+            level = halved(level);
+        }
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    mipmapped_ = true;
+}
+
 void Texture::generateMipmaps()
 {
+    if (mipmapped_)
+        return;
     bind();
     // A software renderer builds the driver's mipmaps by drawing, with a program that it must first
     // compile for the texture's format: a tenth of a second or more each time a format is new. Halving
     // here costs one read of the pixels.
-    if (std::optional<Image> level = readBack(name(), size_)) {
-        for (int depth = 1; level->width > 1 || level->height > 1; ++depth) {
-            level = halved(*level);
-            upload(depth, *level);
-        }
-    } else {
-        glGenerateMipmap(GL_TEXTURE_2D);
+    if (const std::optional<Image> level = readBack(name(), size_)) {
+        uploadLevelsBelow(*level);
+        return;
     }
+    glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    mipmapped_ = true;
 }
 
 void Texture::setRepeating(bool repeating)

@@ -12,8 +12,9 @@ enum class PixelFormat { Rgba8888, Rgba4444, Alpha8 };
 /// A picture on the graphics card, always filtered linearly. It may outlive the renderer.
 class Texture final : public Counted {
 public:
-    /// An opaque picture in 16 bits spends those of its alpha on finer colours.
-    Texture(const Image& image, PixelFormat format);
+    /// An opaque picture in 16 bits spends those of its alpha on finer colours. Mipmaps made here come from
+    /// the pixels in hand, where building them later reads the whole picture back from the driver.
+    Texture(const Image& image, PixelFormat format, bool mipmapped = false);
 
     /// Its pixels are undefined until they are drawn or written.
     Texture(int width, int height, PixelFormat format);
@@ -22,7 +23,7 @@ public:
     PixelFormat format() const { return format_; }
     bool isOpaque() const { return opaque_; }
 
-    /// Builds mipmaps and filters between them from now on.
+    /// Builds mipmaps, unless the texture was made with them, and filters between them from now on.
     void generateMipmaps();
 
     /// Whether the picture tiles beyond its edges instead of being clamped.
@@ -41,9 +42,13 @@ private:
     /// Converts to the texture's own format on the way.
     void upload(int level, const Image& image);
 
+    /// Halves level 0, given as it is stored, down to one pixel.
+    void uploadLevelsBelow(const Image& top);
+
     Size size_;
     PixelFormat format_;
     bool opaque_ = false;
+    bool mipmapped_ = false;
     GlObject object_{GlObject::Kind::Texture};
 };
 

@@ -42,7 +42,10 @@ Texture* TextureCache::find(std::string_view file) const
 
 Texture* TextureCache::add(std::string_view file, const std::optional<Image>& image, PixelFormat format)
 {
-    return image ? textures_.emplace(file, makeRef<Texture>(*image, format)).first->second.get() : nullptr;
+    if (!image)
+        return nullptr;
+    const Ref<Texture> texture = makeRef<Texture>(*image, format, mipmapped_.contains(file));
+    return textures_.emplace(file, texture).first->second.get();
 }
 
 } // namespace engine

@@ -20,6 +20,9 @@ public:
 
     void clear();
 
+    /// Textures made from this file from now on come with their mipmaps, made from the decoded pixels.
+    void mipmapWhenMade(std::string_view file) { mipmapped_.emplace(file, true); }
+
     PixelFormat defaultFormat() const { return defaultFormat_; }
     void setDefaultFormat(PixelFormat format) { defaultFormat_ = format; }
 
@@ -28,6 +31,7 @@ private:
     Texture* add(std::string_view file, const std::optional<Image>& image, PixelFormat format);
 
     StringMap<Ref<Texture>> textures_;
+    StringMap<bool> mipmapped_;
     PixelFormat defaultFormat_ = PixelFormat::Rgba8888;
 };
 

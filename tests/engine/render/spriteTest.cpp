@@ -192,11 +192,15 @@ TEST_F(Sprites, SixteenBitsMipmapsAndRepeatsAreHonoured)
     Image stripes = halves(black, black, 96);
     for (std::ptrdiff_t row = 0; row < 96; row += 4)
         std::fill_n(stripes.pixels.begin() + row * 96, 96, white);
+    // Read back from the driver at x 150, made with the texture at x 190.
     for (const auto& [format, y] :
          {std::pair(PixelFormat::Rgba8888, 50), std::pair(PixelFormat::Rgba4444, 150)}) {
         Sprite* shrunk = add(spriteOf(stripes, format), {150, static_cast<float>(y)});
         shrunk->setScale(0.125F);
         shrunk->texture()->generateMipmaps();
+        Sprite* madeShrunk = add(Sprite::createWithTexture(makeRef<Texture>(stripes, format, true).get()),
+                                 {190, static_cast<float>(y)});
+        madeShrunk->setScale(0.125F);
     }
 
     const Ref<Texture> tile = textures().load("flag.png");
@@ -206,6 +210,8 @@ TEST_F(Sprites, SixteenBitsMipmapsAndRepeatsAreHonoured)
     expectPixels({{{50, 55}, {102, 102, 102}},
                   {{150, 50}, {64, 64, 64}},
                   {{150, 150}, {68, 68, 68}},
+                  {{190, 50}, {64, 64, 64}},
+                  {{190, 150}, {68, 68, 68}},
                   {{255, 15}, red},
                   {{255, 5}, green}});
     EXPECT_EQ(host.pixel({100, 55}), (Colour{0, 109, 255}));
