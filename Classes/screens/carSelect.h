@@ -19,6 +19,10 @@ public:
     /// To be run once, right before the scene is shown.
     std::function<void()> readyHook;
 
+    /// What a launch does before the next screen loads: the screen stops taking touches, shows its veil and
+    /// lets go of the pictures that the veil hides.
+    void beginLaunch();
+
 private:
     static constexpr const char* section = "Car_Select";
     static constexpr const char* carAreaPicture = "backgrounds/charactor_background.png";
@@ -118,7 +122,7 @@ private:
     static std::string stageName(int stage);
 
     // carSelectLaunch.cpp
-    void beginLaunch();
+    void dropStagesOutOfSight();
     void launchRace();
     void launchFairyLesson();
 

@@ -36,6 +36,41 @@ void CarSelectLayer::beginLaunch()
     launchVeil->setVisible(true);
     commonData().lessonFromMenu = false;
     dropAllPictures();
+
+    // What the veil hides would otherwise hold its pictures while the next screen loads: the cards not on
+    // show, the boxes that are closed and the stage pictures outside the panel's window. The boxes go a
+    // frame later, since the launch may come from the conversation's own close.
+    for (int car = 0; car < std::ssize(cards); ++car) {
+        Card& hidden = cards[car];
+        if (car == currentCar || !hidden.node)
+            continue;
+        hidden.node->removeFromParent();
+        hidden = {.driver = hidden.driver, .savedLevel = hidden.savedLevel, .record = hidden.record};
+    }
+    scheduleOnce("dropHidden", 0, [this] {
+        const auto dropIfClosed = [](auto*& box) {
+            if (box && !box->isVisible())
+                std::exchange(box, nullptr)->removeFromParent();
+        };
+        dropIfClosed(dialog);
+        dropIfClosed(messageBox);
+        dropStagesOutOfSight();
+    });
+}
+
+void CarSelectLayer::dropStagesOutOfSight()
+{
+    // While the pictures slide, two of them show.
+    if (currentStage < 0 || stageList->position().y != sceneHeight * static_cast<float>(currentStage))
+        return;
+    std::vector<Node*> outOfSight;
+    for (const Ref<Node>& child : stageList->children()) {
+        const bool isBadge = std::ranges::find(clearBadges, child.get()) != clearBadges.end();
+        if (!isBadge && child->position().y != -sceneHeight * static_cast<float>(currentStage))
+            outOfSight.push_back(child.get());
+    }
+    for (Node* picture : outOfSight)
+        picture->removeFromParent();
 }
 
 void CarSelectLayer::launchRace()
