@@ -18,6 +18,7 @@
 #include "screens/carStaffRoll.h"
 #include "screens/carsRank.h"
 #include "screens/congratulations.h"
+#include "screens/firstLesson.h"
 #include "screens/selectionHandOver.h"
 #include "screens/startGame.h"
 #include "support/gameHost.h"
@@ -89,11 +90,12 @@ std::vector<Change> tour()
 {
     const Change menu = plainChange<CarMenuLayer>("menu", CarMenuLayer::createScene);
     return {
-        plainChange<StartGameLayer>("title", StartGameLayer::createScene),
+        // A round comes here from the lesson, which lets go of every picture as it ends.
+        plainChange<StartGameLayer>("title", StartGameLayer::createScene, dropAllPictures),
         plainChange<CarMenuLayer>("menu", CarMenuLayer::createScene, dropTextures),
         toSelection("selection", dropTextures),
         {"race", startRace, [] { return commonData().raceRunning && shows<CarsRun>(); }, [] { return 0.0F; },
-         dropAllPictures},
+         [] { findInScene<CarSelectLayer>()->beginLaunch(); }},
         {"result", endRace, shows<CongratulationsLayer>,
          [] {
              // The wreck is shown for a while first.
@@ -113,12 +115,9 @@ std::vector<Change> tour()
         {"staff roll",
          [] { CarStaffRoll::loadTextures([] { stage().replaceScene(CarStaffRoll::createScene()); }); },
          shows<CarStaffRoll>},
-        {"lesson",
-         [] {
-             commonData().lessonNumber = CarsLesson::drivingLesson;
-             CarsLesson::loadTextures([] { stage().replaceScene(CarsLesson::createScene()); });
-         },
-         shows<CarsLesson>},
+        // The staff roll ends in the menu, whose button starts the lesson.
+        menu,
+        {"lesson", startFirstLesson, shows<CarsLesson>},
     };
 }
 
