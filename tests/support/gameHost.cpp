@@ -105,12 +105,18 @@ bool inOwnProcess(const std::function<void()>& life)
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child == 0) {
+        // The child inherits what the test has recorded so far: only what this life adds is its own.
+        const testing::TestResult& result = *testing::UnitTest::GetInstance()->current_test_info()->result();
+        const int inherited = result.total_part_count();
         try {
             life();
         } catch (const std::exception& error) {
             ADD_FAILURE() << error.what();
         }
-        std::exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+        bool failed = false;
+        for (int part = inherited; part < result.total_part_count(); ++part)
+            failed = failed || result.GetTestPartResult(part).failed();
+        std::exit(failed ? EXIT_FAILURE : EXIT_SUCCESS);
     }
     int status = -1;
     waitpid(child, &status, 0);
