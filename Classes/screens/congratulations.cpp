@@ -48,6 +48,7 @@ void CongratulationsLayer::init(const _LevelCompleteData& result)
     const Score score = scoreRace(result);
     const Honours honours = saveProgress(result.distance, toInt(score.total));
     hardStageCleared_ = honours.cleared && commonData().stage.hardMode;
+    gameCleared_ = honours.gameCleared;
     addRows(result, score, honours);
 }
 

@@ -34,6 +34,8 @@ private:
     struct Honours {
         bool newRecord = false;
         bool cleared = false;
+        /// Every stage has now been cleared in hard mode, and the game's ending is yet to be seen.
+        bool gameCleared = false;
     };
 
     // congratulationsScoring.cpp
@@ -73,6 +75,7 @@ private:
 
     State state_ = State::FadingIn;
     bool hardStageCleared_ = false;
+    bool gameCleared_ = false;
     engine::Colour lineColour_;
 
     engine::Layout* layout_ = nullptr;

@@ -36,17 +36,6 @@ float effectTime()
     return CommonFuncs::getSettingNumber("Show_Action_Time");
 }
 
-bool isEveryStageCleared()
-{
-    const int count = CommonFuncs::getSettingInt("Scene_CNT", 0, CommonData::tableSize);
-    for (int number = 1; number <= count; ++number) {
-        const std::string name = CommonFuncs::getSettingString(fmt::format("Scene_Name_{}", number));
-        if (store().getInt(saved::hardCleared(name)) == 0)
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 void CongratulationsLayer::startReveal()
@@ -140,15 +129,14 @@ void CongratulationsLayer::checkShowStaffRoll()
     commonData().saveAllAchieve();
     if (!hardStageCleared_ || store().getBool(saved::staffRollSeen))
         countResultForAds();
-    else if (isEveryStageCleared())
+    else if (gameCleared_)
         playGameClear();
     state_ = State::ButtonsLive;
 }
 
 void CongratulationsLayer::playGameClear()
 {
-    commonData().addAchieve(configuration::achievements::allStages);
-    commonData().saveAllAchieve();
+    // Its achievement was kept with the clear and has been sent with the others.
     commonData().chosenFace = nullptr;
 
     CarDialog* dialog = CarDialog::create();

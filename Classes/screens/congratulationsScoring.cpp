@@ -41,19 +41,35 @@ bool beatDistanceRecord(int metres)
     return true;
 }
 
-void saveClear(const CommonData::StageData& stage)
+bool isEveryStageCleared()
+{
+    const int count = CommonFuncs::getSettingInt("Scene_CNT", 0, CommonData::tableSize);
+    for (int number = 1; number <= count; ++number) {
+        const std::string name = CommonFuncs::getSettingString(fmt::format("Scene_Name_{}", number));
+        if (store().getInt(saved::hardCleared(name)) == 0)
+            return false;
+    }
+    return true;
+}
+
+/// Says whether this clear was the last hard one, which ends the game.
+bool saveClear(const CommonData::StageData& stage)
 {
     std::string_view name = stage.name;
     if (!stage.hardMode) {
         if (name.ends_with(easySuffix))
             name.remove_suffix(easySuffix.size());
         store().setInt(saved::hardUnlocked(name), 1);
-        return;
+        return false;
     }
 
     store().setInt(saved::hardCleared(name), 1);
     if (const auto* online = configuration::findStage(name))
         commonData().addAchieve(online->hardClearAchievement);
+    if (store().getBool(saved::staffRollSeen) || !isEveryStageCleared())
+        return false;
+    commonData().addAchieve(configuration::achievements::allStages);
+    return true;
 }
 
 } // namespace
@@ -112,8 +128,7 @@ CongratulationsLayer::Honours CongratulationsLayer::saveProgress(float distance,
         data.addAchieve(configuration::achievements::lowScore);
 
     honours.cleared = distance > CommonFuncs::getSettingNumber("Clear_Stage_Length");
-    if (honours.cleared)
-        saveClear(data.stage);
+    honours.gameCleared = honours.cleared && saveClear(data.stage);
     data.keepAchieve();
     return honours;
 }

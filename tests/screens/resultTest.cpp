@@ -176,20 +176,25 @@ TEST(Result, AchievementsAreKeptWithTheClearAndSentAfterTheRows)
     ASSERT_TRUE(inOwnProcess([&] {
         Result game({}, save.path());
         localService().waitUntilIdle();
+        // Belkarra is the last stage to be cleared in hard mode, which also earns the game's ending.
+        for (const char* name : {"Ostrevant", "Calbrenn", "Ezzelby", "Dulmaro"})
+            store().setInt(saved::hardCleared(name), 1);
         commonData().addAchieve(achievements::trapped);
         game.open("Belkarra", {.distance = 2345, .penalty = 500});
         localService().waitUntilIdle();
         EXPECT_EQ(store().getInt(saved::hardCleared("Belkarra")), 1);
         EXPECT_THAT(CommonFuncs::split(store().getString(saved::achievements), ";"),
-                    IsSupersetOf({hardClear, achievements::lowScore, achievements::trapped}));
+                    IsSupersetOf(
+                        {hardClear, achievements::lowScore, achievements::trapped, achievements::allStages}));
         EXPECT_FALSE(localService().isUnlocked(hardClear)) << "told before the rows were shown";
+        EXPECT_FALSE(localService().isUnlocked(achievements::allStages)) << "told before the rows were shown";
         // The game is closed here, before the rows have been shown.
     }));
 
     Result game({}, save.path());
     game.show(CarsRank::createScene());
     localService().waitUntilIdle();
-    for (const char* id : {hardClear, achievements::lowScore, achievements::trapped})
+    for (const char* id : {hardClear, achievements::lowScore, achievements::trapped, achievements::allStages})
         EXPECT_TRUE(localService().isUnlocked(id)) << id;
 }
 
