@@ -56,8 +56,10 @@ void CarsLesson::setCarAndScene()
         const std::string name = CommonFuncs::getSettingString(fmt::format("Use_Car_{}", listed + 1));
         if (name.empty())
             break;
-        useCars[listed] =
-            readCarRecord(name, CommonFuncs::getSettingInt(fmt::format("Use_Level_{}", listed + 1)));
+        // A level that the car does not have would give a record without a picture and with 1 HP.
+        const int level =
+            CommonFuncs::getSettingInt(fmt::format("Use_Level_{}", listed + 1), 1, lastCarLevel(name));
+        useCars[listed] = readCarRecord(name, level);
         CommonFuncs::setSceneName(section);
     }
     // An empty record would be a car without hit points, wrecked as soon as it moves.

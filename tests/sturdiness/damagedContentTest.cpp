@@ -68,6 +68,7 @@ void playLesson(GameHost& game)
     dragTo(*lesson.magnet2, lesson.rightCircle->position());
     EXPECT_TRUE(game.runUntil(isTalking, 3));
     EXPECT_GT(CarsRun::CarCommonData::of(*lesson.myCar)->hp, 0);
+    EXPECT_FALSE(commonData().car.spriteName.empty());
     EXPECT_EQ(lesson.currentStep, firstTask + 1);
 }
 
@@ -116,6 +117,11 @@ Damage setting(const char* name, std::string section, std::string key, double va
     return {name, key, {{std::move(section), key, value}}};
 }
 
+Damage lessonSetting(const char* name, std::string key, double value)
+{
+    return {name, key, {{"carLesson", key, value}}, [](const ContentCopy&) {}, [] {}, playLesson};
+}
+
 const std::vector<Damage> damages{
     cut("CutPicture", "backgrounds/road_ostrevant_1.jpg"),
     missing("MissingPicture", "charaAndScene/select.png"),
@@ -136,6 +142,8 @@ const std::vector<Damage> damages{
      [](const ContentCopy&) {},
      [] {},
      playLesson},
+    lessonSetting("LessonCarBeyondItsLevels", "Use_Level_1", 9),
+    lessonSetting("LessonCarAtNoLevel", "Use_Level_1", 0),
     {"SaveOfTheWrongTypeAndRange",
      saved::points,
      {},
