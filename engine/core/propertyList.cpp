@@ -4,7 +4,9 @@
 
 #include <plist/plist.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -13,31 +15,51 @@ namespace {
 /// parser or below, would recurse once a level until the stack ran out.
 constexpr int deepestNesting = 32;
 
+/// Where the markup that begins at `at` ends, as the parser finds it. What it skips, a comment, character
+/// data, a processing instruction or the document type, holds no tag, whatever it says; a tag ends at its
+/// first '>'.
+std::size_t endOfMarkup(std::string_view text, std::size_t at)
+{
+    const std::string_view markup = text.substr(at);
+    for (const auto& [begin, end] :
+         {std::pair<std::string_view, std::string_view>{"<!--", "-->"}, {"<![CDATA[", "]]>"}, {"<?", "?>"}}) {
+        if (markup.starts_with(begin)) {
+            const std::size_t found = text.find(end, at + begin.size());
+            return found == std::string_view::npos ? found : found + end.size() - 1;
+        }
+    }
+    // The document type may have declarations of its own between brackets.
+    int brackets = 0;
+    for (std::size_t end = at; end < text.size(); ++end) {
+        if (text[end] == '[')
+            ++brackets;
+        else if (text[end] == ']')
+            brackets = std::max(brackets - 1, 0);
+        else if (text[end] == '>' && (brackets == 0 || !markup.starts_with("<!")))
+            return end;
+    }
+    return std::string_view::npos;
+}
+
 /// Counts the dictionaries and arrays open at each tag, before the parser sees the text.
 bool nestsTooDeeply(std::string_view text)
 {
     int depth = 0;
     for (std::size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', at + 1)) {
-        const std::string_view tag = text.substr(at + 1);
-        if (tag.starts_with('!')) {
-            // A comment, character data or the document type holds no tag.
-            const std::string_view end = tag.starts_with("!--")        ? "-->"
-                                         : tag.starts_with("![CDATA[") ? "]]>"
-                                                                       : ">";
-            at = text.find(end, at);
-            if (at == std::string_view::npos)
-                return false;
-            continue;
-        }
+        const std::size_t end = endOfMarkup(text, at);
+        if (end == std::string_view::npos)
+            return true; // Markup that never ends: the list is damaged anyway.
+        const std::string_view tag = text.substr(at + 1, end - at - 1);
+        at = end;
         const bool closing = tag.starts_with('/');
-        const std::string_view name = tag.substr(closing ? 1 : 0);
-        const std::size_t end = name.find_first_of(" \t\r\n/>");
-        if (end == std::string_view::npos ||
-            (name.substr(0, end) != "dict" && name.substr(0, end) != "array"))
+        const std::string_view body = tag.substr(closing ? 1 : 0);
+        const std::string_view name = body.substr(0, body.find_first_of(" \t\r\n/"));
+        if (name != "dict" && name != "array")
             continue;
+        // A closing tag without its opening one is refused by the parser, and buys no depth here.
         if (closing)
-            --depth;
-        else if (name[end] != '/' && ++depth > deepestNesting)
+            depth = std::max(depth - 1, 0);
+        else if (!tag.ends_with('/') && ++depth > deepestNesting)
             return true;
     }
     return false;

@@ -78,9 +78,15 @@ std::string nested(std::string_view open, std::string_view close, int levels)
 TEST_F(Assets, ADamagedPropertyListIsRefusedByName)
 {
     // Nesting as deep as these would run the stack out in a reader that recursed once a level.
-    std::vector<std::string> damaged{"<plist><array/></plist>", "<plist><dict><key>a</dict></plist>",
-                                     "</plist>", nested("<dict><key>a</key>", "</dict>", 50'000),
-                                     nested("<array>", "</array>", 300'000)};
+    std::vector<std::string> damaged{
+        "<plist><array/></plist>",
+        "<plist><dict><key>a</dict></plist>",
+        "</plist>",
+        nested("<dict><key>a</key>", "</dict>", 50'000),
+        nested("<array>", "</array>", 300'000),
+        nested("<?x </dict>?><dict><key>a</key>", "</dict>", 50'000),
+        nested("<dict x='</dict>'><key>a</key>", "</dict>", 50'000),
+        nested("<!DOCTYPE x [<!ENTITY y '>'> </dict>]><dict><key>a</key>", "</dict>", 50'000)};
     for (std::size_t length = 0; length < propertyList.size(); ++length)
         damaged.emplace_back(propertyList.substr(0, length));
 
