@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -167,6 +168,10 @@ TEST_F(Saving, AReadOnlyFolderStillGivesEveryFinishedWrite)
 {
     const std::string writeAheadLog = file.string() + "-wal";
     open().setInt("points", 5);
+    // The copies that are read from go with the reading.
+    const support::TemporaryFolder copies;
+    fs::permissions(copies.path(), fs::perms::all);
+    setenv("TMPDIR", copies.path().c_str(), 1);
 
     // First with the file folded up, then with the last write in the log alone, and then with the log but
     // without the index that SQLite keeps beside it.
@@ -196,7 +201,9 @@ TEST_F(Saving, AReadOnlyFolderStillGivesEveryFinishedWrite)
         }
         fs::permissions(folder.path(), fs::perms::owner_all);
         EXPECT_EQ(contentOf(file) + contentOf(writeAheadLog), before);
+        EXPECT_TRUE(fs::is_empty(copies.path()));
     }
+    unsetenv("TMPDIR");
     EXPECT_EQ(log.count("cannot be written"), 3);
     EXPECT_THAT(log.problems(), Each(HasSubstr("cannot be written")));
 }
