@@ -15,6 +15,9 @@ using namespace support;
 /// A little more than the pause sheet takes to slide in or out.
 constexpr float sheetSlide = 1.1F;
 
+/// Far longer than a frame takes, even under the sanitizers on a busy machine.
+constexpr Uint32 watchdogMilliseconds = 10'000;
+
 void pushWindowEvent(SDL_WindowEventID what)
 {
     SDL_Event event{.window = {.type = SDL_WINDOWEVENT, .event = static_cast<Uint8>(what)}};
@@ -83,11 +86,22 @@ TEST(Lifecycle, TheWindowsFocusTakesTheGameToTheBackgroundAndBack)
         SDL_PumpEvents();
         SDL_FlushEvent(SDL_WINDOWEVENT);
         pushWindowEvent(event);
-        if (event == SDL_WINDOWEVENT_FOCUS_GAINED)
+        SDL_TimerID watchdog = 0;
+        if (event == SDL_WINDOWEVENT_FOCUS_GAINED) {
             stage().runningScene()->scheduleOnce("close", 0, closeWindow);
-        else
+            // A game that never comes back draws no frame to run that timer: close it after a while.
+            watchdog = SDL_AddTimer(
+                watchdogMilliseconds,
+                [](Uint32, void*) -> Uint32 {
+                    closeWindow();
+                    return 0;
+                },
+                nullptr);
+        } else {
             closeWindow();
+        }
         desktop::FrameLoop(game.activity).run();
+        SDL_RemoveTimer(watchdog);
         return stage().frameNumber() - before;
     };
     game.show();
