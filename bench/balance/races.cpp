@@ -133,8 +133,12 @@ std::vector<Race> plannedRaces(const Options& options)
                     fromEverySeed({car, level, stage, hard});
             }
         }
-        for (const char* stage : stages)
-            fromEverySeed({.car = car, .level = 1, .stage = stage, .hard = true, .piloted = false});
+        // Left alone at its lowest level raced, where it is weakest, to hold it against the same car steered.
+        for (const char* stage : stages) {
+            for (const bool hard : {false, true})
+                fromEverySeed(
+                    {.car = car, .level = levels.front(), .stage = stage, .hard = hard, .piloted = false});
+        }
     }
     return races;
 }

@@ -52,7 +52,18 @@ struct Tally {
     float clearRate() const { return races ? static_cast<float>(clears) / static_cast<float>(races) : 0; }
     float meanSeconds() const { return races ? seconds / static_cast<float>(races) : 0; }
     float meanPoints() const { return races ? points / static_cast<float>(races) : 0; }
+    float meanMetres() const { return races ? metres / static_cast<float>(races) : 0; }
     float metresPerSecond() const { return seconds > 0 ? metres / seconds : 0; }
+
+    Tally& operator+=(const Tally& other)
+    {
+        races += other.races;
+        clears += other.clears;
+        seconds += other.seconds;
+        metres += other.metres;
+        points += other.points;
+        return *this;
+    }
 };
 
 struct Key {
@@ -210,26 +221,41 @@ bool report(const std::vector<Race>& races, const Options& options)
         fmt::print("\n");
     }
 
+    // Each stage variant: the cars left alone, and the same cars at the same levels steered by the autopilot.
+    fmt::print(
+        "\nLeft alone, each car at its lowest level raced, against the same cars steered: clears, mean "
+        "distance and mean points.\n\n");
+    fmt::print("| stage | left alone: clears | distance | points | steered: clears | distance | points | "
+               "cleared alone by |\n|---|---|---|---|---|---|---|---|\n");
     int aloneClears = 0;
     int aloneRaces = 0;
-    fmt::print("\nLeft alone on the hard stages, each car at its first level: clears and mean distance.\n\n");
+    std::string outscored;
     for (const char* stage : stages) {
-        Tally sum;
-        std::string clearedBy;
-        for (const auto& [key, tally] : leftAlone) {
-            if (key.stage == stage) {
-                sum.races += tally.races;
-                sum.clears += tally.clears;
-                sum.metres += tally.metres;
-                if (tally.clears > 0)
-                    clearedBy += fmt::format("{}{} {}", clearedBy.empty() ? "" : ", ", key.car, tally.clears);
+        for (const bool hard : {false, true}) {
+            Tally alone;
+            Tally steered;
+            for (const auto& [key, tally] : leftAlone) {
+                if (key.stage != stage || key.hard != hard)
+                    continue;
+                alone += tally;
+                if (const auto found = tallies.find(key); found != tallies.end())
+                    steered += found->second;
             }
+            std::string clearedBy;
+            for (const Race& race : races) {
+                if (!race.piloted && race.cleared && race.stage == stage && race.hard == hard)
+                    clearedBy += fmt::format("{}{} {} seed {}", clearedBy.empty() ? "" : ", ", race.car,
+                                             race.level, race.seed);
+            }
+            aloneClears += alone.clears;
+            aloneRaces += alone.races;
+            if (steered.races == 0 || steered.meanPoints() <= alone.meanPoints())
+                outscored += fmt::format("{}{}", outscored.empty() ? "" : ", ", variant(stage, hard));
+            fmt::print("| {} | {}/{} | {:.0f} m | {:.0f} P | {}/{} | {:.0f} m | {:.0f} P | {} |\n",
+                       variant(stage, hard), alone.clears, alone.races, alone.meanMetres(),
+                       alone.meanPoints(), steered.clears, steered.races, steered.meanMetres(),
+                       steered.meanPoints(), clearedBy.empty() ? "nobody" : clearedBy);
         }
-        aloneClears += sum.clears;
-        aloneRaces += sum.races;
-        fmt::print("- {}: {}/{}, {:.0f} m{}\n", stage, sum.clears, sum.races,
-                   sum.races ? sum.metres / static_cast<float>(sum.races) : 0,
-                   clearedBy.empty() ? "" : fmt::format(" (cleared by {})", clearedBy));
     }
     fmt::print("\n");
     fmt::print("\n## Targets\n\n| target | measured | |\n|---|---|---|\n");
@@ -264,8 +290,12 @@ bool report(const std::vector<Race>& races, const Options& options)
                       fmt::format("{:.0f}% by {}", 100 * best, bestCar), best >= 0.3F);
     }
 
-    targets.check("a car left alone clears no hard stage",
+    targets.check("a car left alone clears no stage",
                   fmt::format("{} clears in {} races", aloneClears, aloneRaces), aloneClears == 0);
+    targets.check("a steered race scores more than one left alone, on every stage variant",
+                  outscored.empty() ? fmt::format("on all {}", 2 * stages.size())
+                                    : fmt::format("not on {}", outscored),
+                  outscored.empty());
 
     const auto rates = [](const std::vector<float>& values) {
         std::string text;
