@@ -131,6 +131,7 @@ void CarSelectLayer::placePortraits()
     CommonFuncs::hideLoadingLayer(this);
     for (const Card& card : cards)
         card.portrait->setPosition(CommonFuncs::getSettingPoint("Chara_BK_X", "Chara_BK_Y"));
+    loadStagePicture(0);
 }
 
 void CarSelectLayer::onPress(Node& button, State liveIn, std::function<void()> action)

@@ -4,6 +4,7 @@
 #include "foundation/commonData.h"
 #include "foundation/messageLayer.h"
 #include "foundation/textFormats.h"
+#include "render/image.h"
 #include "scene/scene.h"
 
 /// The selection screen: a row of driver cards, on which cars are unlocked and upgraded, and the stage panel
@@ -114,6 +115,8 @@ private:
     void addGoButton();
     void addStageBars(int stageCount);
     void addStageArrow(int step);
+    void loadStagePicture(int stage);
+    void showStagePicture(int stage, const std::optional<engine::Image>& image);
     void openStagePanel();
     void closeStagePanel();
     void flipSwitch(bool toHard);
@@ -147,6 +150,11 @@ private:
     engine::Sprite* hardnessLock = nullptr;
     std::vector<engine::Node*> stageBars;
     std::vector<engine::Node*> clearBadges;
+    std::vector<engine::Sprite*> stagePictures;
+    /// How many of the stage pictures, from the first, have come in.
+    int picturedStages = 0;
+    /// Expires with the screen or at a launch, so that a picture decoded after that is let go.
+    std::shared_ptr<bool> stagePicturesWanted = std::make_shared<bool>(true);
     float sceneHeight = 0;
 
     /// -1 while no stage is selected.

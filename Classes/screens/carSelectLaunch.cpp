@@ -36,6 +36,7 @@ void CarSelectLayer::beginLaunch()
     launchVeil->setVisible(true);
     commonData().lessonFromMenu = false;
     dropAllPictures();
+    stagePicturesWanted.reset();
 
     // What the veil hides would otherwise hold its pictures while the next screen loads: the cards not on
     // show, the boxes that are closed and the stage pictures outside the panel's window. The boxes go a

@@ -2,11 +2,14 @@
 
 #include "core/files.h"
 #include "core/store.h"
+#include "core/worker.h"
 #include "foundation/commonFuncs.h"
 #include "foundation/savedKeys.h"
 #include "foundation/screenLayer.h"
 #include "foundation/sounds.h"
 #include "foundation/widgets.h"
+#include "render/image.h"
+#include "render/texture.h"
 #include "scene/clippingNode.h"
 #include "scene/colourLayer.h"
 #include "screens/carSelect.h"
@@ -27,11 +30,10 @@ Node* makeBlock(Colour colour, Size size, Vec2 anchor, Vec2 position)
     return block;
 }
 
-Sprite* stagePicture(int stage)
+std::string stagePictureFile(int stage)
 {
     const std::string name = fmt::format("charaAndScene/scenePic{}", stage + 1);
-    Sprite* picture = files().exists(name + ".png") ? Sprite::create(name + ".png") : nullptr;
-    return picture ? picture : pictureSprite(name + ".jpg");
+    return files().exists(name + ".png") ? name + ".png" : name + ".jpg";
 }
 
 void setCaption(Label& label, std::string_view caption)
@@ -85,10 +87,10 @@ void CarSelectLayer::addStageWindow(int stageCount)
     stageList = Node::create();
     for (int stage = 0; stage < stageCount; ++stage) {
         const Vec2 centre{0, -sceneHeight * static_cast<float>(stage)};
-        Sprite* picture = stagePicture(stage);
-        stretchTo(*picture, size);
+        Sprite* picture = Sprite::create();
         picture->setPosition(centre);
         stageList->addChild(picture);
+        stagePictures.push_back(picture);
 
         Sprite* badge = pictureSprite("backgrounds/cleared.png");
         badge->setAnchor(anchors::left);
@@ -182,11 +184,46 @@ void CarSelectLayer::addStageArrow(int step)
     }});
 }
 
+/// The stage pictures show only on the panel. They are decoded once this screen has replaced the one before,
+/// so that the pictures of both screens are never held at once, and one after the other, so that a single
+/// decoded picture is held beside them.
+void CarSelectLayer::loadStagePicture(int stage)
+{
+    picturedStages = stage;
+    if (stage == std::ssize(stagePictures))
+        return;
+    const auto image = std::make_shared<std::optional<Image>>();
+    worker().run([image, file = stagePictureFile(stage)] { *image = Image::load(file); },
+                 [this, wanted = std::weak_ptr(stagePicturesWanted), image, stage] {
+                     if (wanted.expired())
+                         return;
+                     showStagePicture(stage, *image);
+                     image->reset();
+                     loadStagePicture(stage + 1);
+                 });
+}
+
+void CarSelectLayer::showStagePicture(int stage, const std::optional<Image>& image)
+{
+    if (!image)
+        return;
+    Sprite& picture = *stagePictures[stage];
+    picture.setTexture(makeRef<Texture>(*image, PixelFormat::Rgba8888, false).get());
+    stretchTo(picture, {CommonFuncs::getSettingNumber("Scene_Width"), sceneHeight});
+}
+
 void CarSelectLayer::openStagePanel()
 {
     if (cards[currentCar].isLocked()) {
         showNotice(text("Locked_Car_Select"));
         return;
+    }
+    // A panel opened before the pictures are all in shows them at once.
+    if (picturedStages < std::ssize(stagePictures)) {
+        stagePicturesWanted.reset();
+        for (int stage = picturedStages; stage < std::ssize(stagePictures); ++stage)
+            showStagePicture(stage, Image::load(stagePictureFile(stage)));
+        picturedStages = static_cast<int>(std::ssize(stagePictures));
     }
     playOkSound();
     stagePanel->setVisible(true);

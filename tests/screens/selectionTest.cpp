@@ -6,6 +6,7 @@
 #include "race/carsLesson.h"
 #include "render/spriteFrameCache.h"
 #include "render/textureCache.h"
+#include "scene/clippingNode.h"
 #include "screens/carMenu.h"
 #include "screens/carSelect.h"
 #include "screens/selectionHandOver.h"
@@ -401,4 +402,49 @@ TEST(Selection, TheStagePanelsUpperArrowStaysClearOfTheHeadingOnAScreenOfAnyShap
          std::vector<std::pair<int, int>>{{2340, 1000}, {1280, 720}, {1024, 768}})
         EXPECT_TRUE(inOwnProcess([=] { expectTheUpperArrowBelowTheHeading(width, height); }))
             << width << " x " << height;
+}
+
+/// The stage pictures that hang in the panel's window, and how many of them have their picture, drawn the
+/// window's width.
+std::pair<std::size_t, std::size_t> picturedStages()
+{
+    const auto isWindow = [](Node& node) { return dynamic_cast<ClippingNode*>(&node) != nullptr; };
+    const std::vector<Node*> windows = findNodes(*stage().runningScene(), isWindow);
+    if (windows.size() != 1)
+        return {};
+    const engine::Ref<Texture> badge = textures().load("backgrounds/cleared.png");
+    std::pair<std::size_t, std::size_t> counted;
+    for (const engine::Ref<Node>& list : windows[0]->children()) {
+        for (const engine::Ref<Node>& child : list->children()) {
+            const auto* picture = dynamic_cast<Sprite*>(child.get());
+            if (!picture || picture->texture() == badge)
+                continue;
+            ++counted.first;
+            const float width = picture->contentSize().width * picture->scaleX();
+            counted.second += picture->texture() && std::abs(width - setting("Scene_Width")) < 1 ? 1 : 0;
+        }
+    }
+    return counted;
+}
+
+TEST(Selection, TheStagePicturesComeOnlyOnceTheScreenBeforeHasGoneAndAreThereWhenThePanelOpens)
+{
+    Selection game({1}, 0);
+    game.enter();
+    // The screen before was let go at the end of the frame that brought the selection.
+    const auto [stages, pictured] = picturedStages();
+    EXPECT_GE(stages, 3U);
+    EXPECT_EQ(pictured, 0U);
+    game.openStages();
+    EXPECT_EQ(picturedStages(), std::pair(stages, stages));
+}
+
+TEST(Selection, TheStagePicturesComeByThemselvesAfterTheScreenShows)
+{
+    Selection game({1}, 0);
+    game.enter();
+    game.run(1);
+    const auto [stages, pictured] = picturedStages();
+    EXPECT_GE(stages, 3U);
+    EXPECT_EQ(pictured, stages);
 }
