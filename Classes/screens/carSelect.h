@@ -151,6 +151,8 @@ private:
     std::vector<engine::Node*> stageBars;
     std::vector<engine::Node*> clearBadges;
     std::vector<engine::Sprite*> stagePictures;
+    /// What each stage picture is stretched to, read with the screen's own settings.
+    engine::Size stagePictureSize;
     /// How many of the stage pictures, from the first, have come in.
     int picturedStages = 0;
     /// Expires with the screen or at a launch, so that a picture decoded after that is let go.

@@ -37,6 +37,8 @@ void CarSelectLayer::beginLaunch()
     commonData().lessonFromMenu = false;
     dropAllPictures();
     stagePicturesWanted.reset();
+    // No stage picture comes in after a launch, and those outside the panel's window go below.
+    stagePictures.clear();
 
     // What the veil hides would otherwise hold its pictures while the next screen loads: the cards not on
     // show, the boxes that are closed and the stage pictures outside the panel's window. The boxes go a

@@ -83,7 +83,7 @@ void CarSelectLayer::addStagePanel()
 /// The pictures hang one below the other and slide behind a window that shows one of them.
 void CarSelectLayer::addStageWindow(int stageCount)
 {
-    const Size size{CommonFuncs::getSettingNumber("Scene_Width"), sceneHeight};
+    stagePictureSize = {CommonFuncs::getSettingNumber("Scene_Width"), sceneHeight};
     stageList = Node::create();
     for (int stage = 0; stage < stageCount; ++stage) {
         const Vec2 centre{0, -sceneHeight * static_cast<float>(stage)};
@@ -101,7 +101,7 @@ void CarSelectLayer::addStageWindow(int stageCount)
         clearBadges.push_back(badge);
     }
 
-    Node* window = ClippingNode::create(*makeBlock(colours::white, size, anchors::middle, {}));
+    Node* window = ClippingNode::create(*makeBlock(colours::white, stagePictureSize, anchors::middle, {}));
     window->setPosition(CommonFuncs::getSettingPoint("Scene_X", "Scene_Y"));
     window->addChild(stageList);
     stagePanel->addChild(window);
@@ -209,7 +209,8 @@ void CarSelectLayer::showStagePicture(int stage, const std::optional<Image>& ima
         return;
     Sprite& picture = *stagePictures[stage];
     picture.setTexture(makeRef<Texture>(*image, PixelFormat::Rgba8888, false).get());
-    stretchTo(picture, {CommonFuncs::getSettingNumber("Scene_Width"), sceneHeight});
+    // A picture may come in while another section of the settings is in force, a conversation's say.
+    stretchTo(picture, stagePictureSize);
 }
 
 void CarSelectLayer::openStagePanel()
