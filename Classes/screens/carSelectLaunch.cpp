@@ -36,9 +36,8 @@ void CarSelectLayer::beginLaunch()
     launchVeil->setVisible(true);
     commonData().lessonFromMenu = false;
     dropAllPictures();
+    // No stage picture comes in after a launch.
     stagePicturesWanted.reset();
-    // No stage picture comes in after a launch, and those outside the panel's window go below.
-    stagePictures.clear();
 
     // What the veil hides would otherwise hold its pictures while the next screen loads: the cards not on
     // show, the boxes that are closed and the stage pictures outside the panel's window. The boxes go a
@@ -64,16 +63,13 @@ void CarSelectLayer::beginLaunch()
 void CarSelectLayer::dropStagesOutOfSight()
 {
     // While the pictures slide, two of them show.
-    if (currentStage < 0 || stageList->position().y != sceneHeight * static_cast<float>(currentStage))
-        return;
-    std::vector<Node*> outOfSight;
-    for (const Ref<Node>& child : stageList->children()) {
-        const bool isBadge = std::ranges::find(clearBadges, child.get()) != clearBadges.end();
-        if (!isBadge && child->position().y != -sceneHeight * static_cast<float>(currentStage))
-            outOfSight.push_back(child.get());
+    if (currentStage >= 0 && stageList->position().y == sceneHeight * static_cast<float>(currentStage)) {
+        for (int stage = 0; stage < std::ssize(stagePictures); ++stage) {
+            if (stage != currentStage)
+                stagePictures[stage]->removeFromParent();
+        }
     }
-    for (Node* picture : outOfSight)
-        picture->removeFromParent();
+    stagePictures.clear();
 }
 
 void CarSelectLayer::launchRace()
