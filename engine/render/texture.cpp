@@ -38,36 +38,9 @@ std::uint16_t to4444(Colour pixel)
     return narrow<4>(pixel.r) << 12 | narrow<4>(pixel.g) << 8 | narrow<4>(pixel.b) << 4 | narrow<4>(pixel.a);
 }
 
-template <auto convert>
-auto converted(const Image& image)
-{
-    std::vector<decltype(convert(Colour{}))> result(image.pixels.size());
-    std::ranges::transform(image.pixels, result.begin(), [](Colour pixel) { return convert(pixel); });
-    return result;
-}
-
 std::uint8_t toAlpha(Colour pixel)
 {
     return pixel.a;
-}
-
-template <int bits>
-std::uint8_t widen(unsigned channel)
-{
-    constexpr unsigned most = (1U << bits) - 1;
-    return static_cast<std::uint8_t>((channel * 255 + most / 2) / most);
-}
-
-/// A pixel as the driver reads it back from a 16-bit texture.
-Colour stored4444(Colour pixel)
-{
-    return {widen<4>(narrow<4>(pixel.r)), widen<4>(narrow<4>(pixel.g)), widen<4>(narrow<4>(pixel.b)),
-            widen<4>(narrow<4>(pixel.a))};
-}
-
-Colour stored565(Colour pixel)
-{
-    return {widen<5>(narrow<5>(pixel.r)), widen<6>(narrow<6>(pixel.g)), widen<5>(narrow<5>(pixel.b)), 255};
 }
 
 Size sizeOf(int width, int height)
@@ -76,8 +49,10 @@ Size sizeOf(int width, int height)
 }
 
 /// Each level half the size of the one above, as the driver would make it: a linear lookup at the centre of
-/// each new pixel, which for an even side is the mean of two.
-Image halved(const Image& level)
+/// each new pixel, which for an even side is the mean of two. `rows(near, far)` gives two rows of the level
+/// above, asked for from the top down.
+template <class Rows>
+Image halved(int width, int height, Rows&& rows)
 {
     constexpr int whole = 256;
     struct Tap {
@@ -96,14 +71,11 @@ Image halved(const Image& level)
         }
         return result;
     };
-    Image next = Image::blank(std::max(level.width / 2, 1), std::max(level.height / 2, 1));
-    const std::vector<Tap> columns = taps(level.width, next.width);
+    Image next = Image::blank(std::max(width / 2, 1), std::max(height / 2, 1));
+    const std::vector<Tap> columns = taps(width, next.width);
     auto* out = reinterpret_cast<std::uint8_t*>(next.pixels.data());
-    for (const Tap& row : taps(level.height, next.height)) {
-        const auto* near = reinterpret_cast<const std::uint8_t*>(level.pixels.data() +
-                                                                 std::ptrdiff_t{row.near} * level.width);
-        const auto* far = reinterpret_cast<const std::uint8_t*>(level.pixels.data() +
-                                                                std::ptrdiff_t{row.far} * level.width);
+    for (const Tap& row : taps(height, next.height)) {
+        const auto [near, far] = rows(row.near, row.far);
         for (const Tap& column : columns) {
             const int left = column.near * 4;
             const int right = column.far * 4;
@@ -120,45 +92,90 @@ Image halved(const Image& level)
     return next;
 }
 
-/// Level 0 as it is stored, or nothing when the driver cannot draw into the texture's format.
-std::optional<Image> readBack(unsigned texture, Size size)
+Image halved(const Image& level)
 {
-    GLint outer = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &outer);
-    const GlObject framebuffer(GlObject::Kind::Framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.name());
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
-    std::optional<Image> image;
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
-        image = Image::blank(static_cast<int>(size.width), static_cast<int>(size.height));
-        glReadPixels(0, 0, image->width, image->height, GL_RGBA, GL_UNSIGNED_BYTE, image->pixels.data());
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(level.pixels.data());
+    const auto rowAt = [&](int y) { return bytes + std::ptrdiff_t{y} * level.width * 4; };
+    return halved(level.width, level.height,
+                  [&](int near, int far) { return std::pair(rowAt(near), rowAt(far)); });
+}
+
+/// About this many pixels go to the driver, or come back from it, at a time, so that no second copy of a
+/// whole picture is made on the way.
+constexpr int bandPixels = 64 * 1024;
+
+int rowsPerBand(int width)
+{
+    return std::max(bandPixels / std::max(width, 1), 2);
+}
+
+/// Level 0 as the driver stores it, read back a band of rows at a time. Nothing can be read when the driver
+/// cannot draw into the texture's format.
+class StoredRows {
+public:
+    StoredRows(unsigned texture, Size size)
+        : width_(static_cast<int>(size.width)), height_(static_cast<int>(size.height))
+    {
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &outer_);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.name());
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+        readable_ = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(outer));
-    return image;
+    StoredRows(const StoredRows&) = delete;
+    StoredRows& operator=(const StoredRows&) = delete;
+    ~StoredRows() { glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(outer_)); }
+
+    bool readable() const { return readable_; }
+
+    /// Two rows, the second at most one band below the first.
+    std::pair<const std::uint8_t*, const std::uint8_t*> operator()(int near, int far)
+    {
+        if (near < top_ || far >= top_ + count_) {
+            top_ = near;
+            count_ = std::min(rowsPerBand(width_), height_ - near);
+            band_.resize(static_cast<std::size_t>(width_) * count_);
+            glReadPixels(0, top_, width_, count_, GL_RGBA, GL_UNSIGNED_BYTE, band_.data());
+        }
+        const auto* bytes = reinterpret_cast<const std::uint8_t*>(band_.data());
+        const auto rowAt = [&](int y) { return bytes + std::ptrdiff_t{y - top_} * width_ * 4; };
+        return {rowAt(near), rowAt(far)};
+    }
+
+private:
+    const GlObject framebuffer_{GlObject::Kind::Framebuffer};
+    GLint outer_ = 0;
+    bool readable_ = false;
+    int width_;
+    int height_;
+    int top_ = 0;
+    int count_ = 0;
+    std::vector<Colour> band_;
+};
+
+/// Level 1, from level 0 as the driver stores it; nothing when that cannot be read.
+std::optional<Image> halvedFromStore(unsigned texture, Size size)
+{
+    StoredRows stored(texture, size);
+    if (!stored.readable())
+        return std::nullopt;
+    return halved(static_cast<int>(size.width), static_cast<int>(size.height), stored);
 }
 
 } // namespace
 
-Texture::Texture(const Image& image, PixelFormat format, bool mipmapped)
+Texture::Texture(Image image, PixelFormat format, bool mipmapped)
     : size_(sizeOf(image.width, image.height)), format_(format), opaque_(image.isOpaque())
 {
     setFilters();
-    if (!mipmapped) {
-        upload(0, image);
-        return;
-    }
     // Told before the first level comes, the driver makes room for all of them at once instead of moving
     // the picture into a larger store when the second comes.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    if (mipmapped)
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     upload(0, image);
-    // The levels below come from level 0 as the driver keeps it, as a read-back would give it.
-    if (format_ != PixelFormat::Rgba4444) {
-        uploadLevelsBelow(image);
-        return;
-    }
-    Image stored = image;
-    std::ranges::transform(stored.pixels, stored.pixels.begin(), opaque_ ? stored565 : stored4444);
-    uploadLevelsBelow(stored);
+    // The driver has its own copy now, and the levels below come from that copy as it is stored.
+    image = {};
+    if (mipmapped)
+        buildLevelsBelow();
 }
 
 Texture::Texture(int width, int height, PixelFormat format) : size_(sizeOf(width, height)), format_(format)
@@ -184,28 +201,41 @@ void Texture::store(int level, int width, int height, const void* pixels)
 
 void Texture::upload(int level, const Image& image)
 {
-    const auto storeAs = [&](const auto& pixels) { store(level, image.width, image.height, pixels.data()); };
-    if (format_ == PixelFormat::Rgba8888)
-        storeAs(image.pixels);
-    else if (format_ == PixelFormat::Alpha8)
-        storeAs(converted<toAlpha>(image));
+    if (format_ == PixelFormat::Rgba8888) {
+        store(level, image.width, image.height, image.pixels.data());
+        return;
+    }
+    store(level, image.width, image.height, nullptr);
+    const auto [channels, type] = storageOf(format_, opaque_);
+    const int rows = rowsPerBand(image.width);
+    const auto writeBands = [&](auto convert) {
+        std::vector<decltype(convert(Colour{}))> band;
+        for (int top = 0; top < image.height; top += rows) {
+            const int count = std::min(rows, image.height - top);
+            const auto first = image.pixels.begin() + std::ptrdiff_t{top} * image.width;
+            band.resize(static_cast<std::size_t>(count) * image.width);
+            std::transform(first, first + std::ptrdiff_t{count} * image.width, band.begin(), convert);
+            glTexSubImage2D(GL_TEXTURE_2D, level, 0, top, image.width, count, channels, type, band.data());
+        }
+    };
+    if (format_ == PixelFormat::Alpha8)
+        writeBands(toAlpha);
     else if (opaque_)
-        storeAs(converted<to565>(image));
+        writeBands(to565);
     else
-        storeAs(converted<to4444>(image));
+        writeBands(to4444);
 }
 
-void Texture::uploadLevelsBelow(const Image& top)
+void Texture::buildLevelsBelow()
 {
     bind();
-    const auto onePixel = [](const Image& level) { return level.width == 1 && level.height == 1; };
-    if (!onePixel(top)) {
-        Image level = halved(top);
-        for (int depth = 1;; ++depth) {
-            upload(depth, level);
-            if (onePixel(level))
-                break;
-            level = halved(level);
+    if (size_.width > 1 || size_.height > 1) {
+        std::optional<Image> level = halvedFromStore(name(), size_);
+        if (!level)
+            glGenerateMipmap(GL_TEXTURE_2D);
+        for (int depth = 1; level; ++depth) {
+            upload(depth, *level);
+            level = level->width > 1 || level->height > 1 ? std::optional(halved(*level)) : std::nullopt;
         }
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
@@ -214,19 +244,11 @@ void Texture::uploadLevelsBelow(const Image& top)
 
 void Texture::generateMipmaps()
 {
-    if (mipmapped_)
-        return;
-    bind();
     // A software renderer builds the driver's mipmaps by drawing, with a program that it must first
     // compile for the texture's format: a tenth of a second or more each time a format is new. Halving
     // here costs one read of the pixels.
-    if (const std::optional<Image> level = readBack(name(), size_)) {
-        uploadLevelsBelow(*level);
-        return;
-    }
-    glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    mipmapped_ = true;
+    if (!mipmapped_)
+        buildLevelsBelow();
 }
 
 void Texture::setRepeating(bool repeating)

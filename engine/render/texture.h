@@ -12,9 +12,10 @@ enum class PixelFormat { Rgba8888, Rgba4444, Alpha8 };
 /// A picture on the graphics card, always filtered linearly. It may outlive the renderer.
 class Texture final : public Counted {
 public:
-    /// An opaque picture in 16 bits spends those of its alpha on finer colours. Mipmaps made here come from
-    /// the pixels in hand, where building them later reads the whole picture back from the driver.
-    Texture(const Image& image, PixelFormat format, bool mipmapped = false);
+    /// An opaque picture in 16 bits spends those of its alpha on finer colours. The pixels are let go once
+    /// the driver has them, before any mipmaps are made: a picture handed over with std::move is not held
+    /// twice while the levels below are built.
+    Texture(Image image, PixelFormat format, bool mipmapped = false);
 
     /// Its pixels are undefined until they are drawn or written.
     Texture(int width, int height, PixelFormat format);
@@ -39,11 +40,11 @@ private:
     void setFilters();
     void store(int level, int width, int height, const void* pixels);
 
-    /// Converts to the texture's own format on the way.
+    /// Converts to the texture's own format on the way, a band of rows at a time.
     void upload(int level, const Image& image);
 
-    /// Halves level 0, given as it is stored, down to one pixel.
-    void uploadLevelsBelow(const Image& top);
+    /// Halves level 0 as the driver stores it, read back a band at a time, down to one pixel.
+    void buildLevelsBelow();
 
     Size size_;
     PixelFormat format_;

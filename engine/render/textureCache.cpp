@@ -23,7 +23,7 @@ void TextureCache::loadAsync(std::string_view file, std::function<void(Texture*)
                  [this, image, name = std::string(file), format = defaultFormat_, done = std::move(done)] {
                      Texture* loadedMeanwhile = find(name);
                      const Ref<Texture> texture =
-                         loadedMeanwhile ? loadedMeanwhile : add(name, *image, format);
+                         loadedMeanwhile ? loadedMeanwhile : add(name, std::move(*image), format);
                      image->reset(); // The callback may well build a whole screen.
                      done(texture.get());
                  });
@@ -40,11 +40,11 @@ Texture* TextureCache::find(std::string_view file) const
     return found == textures_.end() ? nullptr : found->second.get();
 }
 
-Texture* TextureCache::add(std::string_view file, const std::optional<Image>& image, PixelFormat format)
+Texture* TextureCache::add(std::string_view file, std::optional<Image>&& image, PixelFormat format)
 {
     if (!image)
         return nullptr;
-    const Ref<Texture> texture = makeRef<Texture>(*image, format, mipmapped_.contains(file));
+    const Ref<Texture> texture = makeRef<Texture>(std::move(*image), format, mipmapped_.contains(file));
     return textures_.emplace(file, texture).first->second.get();
 }
 

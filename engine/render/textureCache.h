@@ -20,7 +20,7 @@ public:
 
     void clear();
 
-    /// Textures made from this file from now on come with their mipmaps, made from the decoded pixels.
+    /// Textures made from this file from now on come with their mipmaps.
     void mipmapWhenMade(std::string_view file) { mipmapped_.emplace(file, true); }
 
     PixelFormat defaultFormat() const { return defaultFormat_; }
@@ -28,7 +28,7 @@ public:
 
 private:
     Texture* find(std::string_view file) const;
-    Texture* add(std::string_view file, const std::optional<Image>& image, PixelFormat format);
+    Texture* add(std::string_view file, std::optional<Image>&& image, PixelFormat format);
 
     StringMap<Ref<Texture>> textures_;
     StringMap<bool> mipmapped_;

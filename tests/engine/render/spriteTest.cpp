@@ -217,6 +217,36 @@ TEST_F(Sprites, SixteenBitsMipmapsAndRepeatsAreHonoured)
     EXPECT_EQ(host.pixel({100, 55}), (Colour{0, 109, 255}));
 }
 
+TEST_F(Sprites, TallPicturesReachTheDriverWholeBandByBand)
+{
+    // Three colours of 2,048 rows each; a picture goes over and comes back in bands of fewer pixels.
+    constexpr int side = 32;
+    constexpr int third = 2048;
+    Image tall = Image::blank(side, 3 * third);
+    for (const auto& [index, colour] : {std::pair(0, red), std::pair(1, green), std::pair(2, blue)})
+        std::fill_n(tall.pixels.begin() + std::ptrdiff_t{index} * third * side, third * side, colour);
+    // In 16 bits an opaque picture would take another format.
+    tall.pixels.back() = white.withAlpha(0);
+
+    struct Way {
+        float x;
+        PixelFormat format;
+        bool madeWithMipmaps;
+        bool mipmappedLater;
+    };
+    for (const Way way :
+         {Way{60, PixelFormat::Rgba4444, false, false}, Way{160, PixelFormat::Rgba8888, true, false},
+          Way{260, PixelFormat::Rgba4444, false, true}}) {
+        const auto texture = makeRef<Texture>(tall, way.format, way.madeWithMipmaps);
+        if (way.mipmappedLater)
+            texture->generateMipmaps();
+        add(Sprite::createWithTexture(texture.get()), {way.x, 150})->setScale(1, 1.0F / 32);
+    }
+
+    for (const float x : {60.0F, 160.0F, 260.0F})
+        expectPixels({{{x, 214}, red}, {{x, 150}, green}, {{x, 86}, blue}});
+}
+
 TEST_F(Sprites, ThatShareAProgramKeepTheirOwnUniforms)
 {
     const Ref<Program> program = Program::create("mix", R"(
