@@ -2,6 +2,7 @@
 
 #include "render/stencilStack.h"
 
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -55,7 +56,7 @@ Ref<Texture> makeSample(PixelFormat format, bool opaque, Size size)
     Image image = Image::blank(static_cast<int>(size.width), static_cast<int>(size.height));
     if (opaque)
         image.pixels.assign(image.pixels.size(), colours::black);
-    return makeRef<Texture>(image, format);
+    return makeRef<Texture>(std::move(image), format);
 }
 
 } // namespace
