@@ -116,7 +116,7 @@ private:
     void addStageBars(int stageCount);
     void addStageArrow(int step);
     void loadStagePicture(int stage);
-    void showStagePicture(int stage, const std::optional<engine::Image>& image);
+    void showStagePicture(int stage, std::optional<engine::Image>&& image);
     void openStagePanel();
     void closeStagePanel();
     void flipSwitch(bool toHard);

@@ -14,6 +14,8 @@
 #include "scene/colourLayer.h"
 #include "screens/carSelect.h"
 
+#include <utility>
+
 using namespace engine;
 
 namespace {
@@ -197,18 +199,18 @@ void CarSelectLayer::loadStagePicture(int stage)
                  [this, wanted = std::weak_ptr(stagePicturesWanted), image, stage] {
                      if (wanted.expired())
                          return;
-                     showStagePicture(stage, *image);
+                     showStagePicture(stage, std::move(*image));
                      image->reset();
                      loadStagePicture(stage + 1);
                  });
 }
 
-void CarSelectLayer::showStagePicture(int stage, const std::optional<Image>& image)
+void CarSelectLayer::showStagePicture(int stage, std::optional<Image>&& image)
 {
     if (!image)
         return;
     Sprite& picture = *stagePictures[stage];
-    picture.setTexture(makeRef<Texture>(*image, PixelFormat::Rgba8888, false).get());
+    picture.setTexture(makeRef<Texture>(std::move(*image), PixelFormat::Rgba8888, false).get());
     // A picture may come in while another section of the settings is in force, a conversation's say.
     stretchTo(picture, stagePictureSize);
 }

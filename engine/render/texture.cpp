@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace engine {
@@ -67,7 +68,7 @@ Image halved(int width, int height, Rows&& rows)
             const double centre = std::max((index + 0.5) * step - 0.5, 0.0);
             const int near = std::min(static_cast<int>(centre), from - 1);
             result.push_back(
-                {near, std::min(near + 1, from - 1), static_cast<int>((centre - near) * whole + 0.5)});
+                {near, std::min(near + 1, from - 1), static_cast<int>(std::lround((centre - near) * whole))});
         }
         return result;
     };
@@ -127,7 +128,7 @@ public:
 
     bool readable() const { return readable_; }
 
-    /// Two rows, the second at most one band below the first.
+    /// Two rows of one band, the second at or below the first. They stay valid until the next call.
     std::pair<const std::uint8_t*, const std::uint8_t*> operator()(int near, int far)
     {
         if (near < top_ || far >= top_ + count_) {
@@ -206,7 +207,7 @@ void Texture::upload(int level, const Image& image)
         return;
     }
     store(level, image.width, image.height, nullptr);
-    const auto [channels, type] = storageOf(format_, opaque_);
+    const Storage storage = storageOf(format_, opaque_);
     const int rows = rowsPerBand(image.width);
     const auto writeBands = [&](auto convert) {
         std::vector<decltype(convert(Colour{}))> band;
@@ -215,7 +216,8 @@ void Texture::upload(int level, const Image& image)
             const auto first = image.pixels.begin() + std::ptrdiff_t{top} * image.width;
             band.resize(static_cast<std::size_t>(count) * image.width);
             std::transform(first, first + std::ptrdiff_t{count} * image.width, band.begin(), convert);
-            glTexSubImage2D(GL_TEXTURE_2D, level, 0, top, image.width, count, channels, type, band.data());
+            glTexSubImage2D(GL_TEXTURE_2D, level, 0, top, image.width, count, storage.channels, storage.type,
+                            band.data());
         }
     };
     if (format_ == PixelFormat::Alpha8)

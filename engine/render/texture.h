@@ -43,7 +43,8 @@ private:
     /// Converts to the texture's own format on the way, a band of rows at a time.
     void upload(int level, const Image& image);
 
-    /// Halves level 0 as the driver stores it, read back a band at a time, down to one pixel.
+    /// Halves level 0 as the driver stores it, read back a band at a time, down to one pixel. A driver that
+    /// cannot read the format back makes the levels itself.
     void buildLevelsBelow();
 
     Size size_;

@@ -192,7 +192,7 @@ TEST_F(Sprites, SixteenBitsMipmapsAndRepeatsAreHonoured)
     Image stripes = halves(black, black, 96);
     for (std::ptrdiff_t row = 0; row < 96; row += 4)
         std::fill_n(stripes.pixels.begin() + row * 96, 96, white);
-    // Read back from the driver at x 150, made with the texture at x 190.
+    // Mipmaps built later at x 150, and with the texture at x 190.
     for (const auto& [format, y] :
          {std::pair(PixelFormat::Rgba8888, 50), std::pair(PixelFormat::Rgba4444, 150)}) {
         Sprite* shrunk = add(spriteOf(stripes, format), {150, static_cast<float>(y)});
@@ -219,32 +219,36 @@ TEST_F(Sprites, SixteenBitsMipmapsAndRepeatsAreHonoured)
 
 TEST_F(Sprites, TallPicturesReachTheDriverWholeBandByBand)
 {
-    // Three colours of 2,048 rows each; a picture goes over and comes back in bands of fewer pixels.
-    constexpr int side = 32;
+    // Three colours of 2,048 rows each. A picture goes over and comes back in bands of fewer pixels, which
+    // for this width end in the middle of a colour, on an odd row, and leave a short band at the bottom.
+    constexpr int side = 33;
     constexpr int third = 2048;
-    Image tall = Image::blank(side, 3 * third);
+    Image opaque = Image::blank(side, 3 * third);
     for (const auto& [index, colour] : {std::pair(0, red), std::pair(1, green), std::pair(2, blue)})
-        std::fill_n(tall.pixels.begin() + std::ptrdiff_t{index} * third * side, third * side, colour);
-    // In 16 bits an opaque picture would take another format.
-    tall.pixels.back() = white.withAlpha(0);
+        std::fill_n(opaque.pixels.begin() + std::ptrdiff_t{index} * third * side, third * side, colour);
+    // In 16 bits an opaque picture takes another format.
+    Image clear = opaque;
+    clear.pixels.back() = white.withAlpha(0);
 
     struct Way {
         float x;
+        const Image& picture;
         PixelFormat format;
         bool madeWithMipmaps;
         bool mipmappedLater;
     };
-    for (const Way way :
-         {Way{60, PixelFormat::Rgba4444, false, false}, Way{160, PixelFormat::Rgba8888, true, false},
-          Way{260, PixelFormat::Rgba4444, false, true}}) {
-        const auto texture = makeRef<Texture>(tall, way.format, way.madeWithMipmaps);
+    for (const Way way : {Way{50, clear, PixelFormat::Rgba4444, false, false},
+                          Way{150, clear, PixelFormat::Rgba8888, true, false},
+                          Way{250, clear, PixelFormat::Rgba4444, false, true},
+                          Way{350, opaque, PixelFormat::Rgba4444, true, false}}) {
+        const auto texture = makeRef<Texture>(way.picture, way.format, way.madeWithMipmaps);
         if (way.mipmappedLater)
             texture->generateMipmaps();
         add(Sprite::createWithTexture(texture.get()), {way.x, 150})->setScale(1, 1.0F / 32);
     }
 
-    for (const float x : {60.0F, 160.0F, 260.0F})
-        expectPixels({{{x, 214}, red}, {{x, 150}, green}, {{x, 86}, blue}});
+    for (const float x : {50.0F, 150.0F, 250.0F, 350.0F})
+        expectPixels({{{x, 244}, red}, {{x, 214}, red}, {{x, 150}, green}, {{x, 86}, blue}, {{x, 56}, blue}});
 }
 
 TEST_F(Sprites, ThatShareAProgramKeepTheirOwnUniforms)
