@@ -19,7 +19,8 @@ public:
     /// Loads the sheets in the background instead. `done` must keep the factory's owner alive.
     void loadCharaAsync(std::function<void()> done);
 
-    /// The portraits' sheet gets its mipmaps as its picture is decoded, wherever it is loaded.
+    /// The portraits' sheet gets its mipmaps as its texture is made, wherever it is loaded, so that the
+    /// driver makes room for every level at once instead of moving the sheet into a larger store later.
     static void mipmapPortraits();
 
 private:
