@@ -3,6 +3,7 @@
 #include "host/frameLoop.h"
 #include "host/options.h"
 #include "host/saveFolderLock.h"
+#include "host/startRefusal.h"
 #include "scene/application.h"
 
 #include <SDL.h>
@@ -41,8 +42,7 @@ int play(Options options)
     }
     const SaveFolderLock lock(options.host.saveFolder);
     if (lock.heldByAnother()) {
-        log::error("Another copy of the game is playing on the save folder {}; only one can at a time",
-                   options.host.saveFolder);
+        refuseToStart(anotherCopyLine(options.host));
         return EXIT_FAILURE;
     }
 

@@ -20,10 +20,10 @@ struct LanguageFiles {
     const char* pictureSuffix;
 };
 
-LanguageFiles languageFiles()
+LanguageFiles languageFiles(Language language = stage().language())
 {
     constexpr const char* japaneseFont = "fonts/A-OTF-ShinGoPr6N-Ultra.ttf";
-    switch (stage().language()) {
+    switch (language) {
     case Language::Chinese:
         return {"string/string_ZH.plist", "fonts/zhongwen-fangzheng.ttf", "_cn"};
     case Language::Japanese:
@@ -123,6 +123,14 @@ void CommonFuncs::loadTextClass(std::string_view className)
     stringClassName = className;
     const char* file = languageFiles().textTable;
     stringMap = takeGroup(files().readDictionary(file).value_or(Dictionary{}), className, file);
+}
+
+std::string CommonFuncs::getStringBeforeStart(Language language, std::string_view className,
+                                              std::string_view key, std::size_t capacity)
+{
+    const char* file = languageFiles(language).textTable;
+    const Dictionary group = takeGroup(files().readDictionary(file).value_or(Dictionary{}), className, file);
+    return textOf(findKey(group, className, key), capacity);
 }
 
 std::string CommonFuncs::getString(std::string_view className, std::string_view key, std::size_t capacity)

@@ -5,6 +5,10 @@
 
 #include <optional>
 
+namespace engine {
+enum class Language;
+}
+
 /// The settings, the texts and the screen geometry that every screen uses.
 ///
 /// Nothing here is locked: while a loader reads settings in the background, the main thread must not.
@@ -42,6 +46,11 @@ public:
     static std::string getString(std::string_view className, std::string_view key,
                                  std::size_t capacity = 128);
     static const char* getDefaultFont();
+
+    /// One text, read where the host has not made the stage yet: only the assets' files need be there. It
+    /// holds nothing, and logs only what is missing.
+    static std::string getStringBeforeStart(engine::Language language, std::string_view className,
+                                            std::string_view key, std::size_t capacity = 128);
 
     /// "_cn", "_jp" or "_en", for pictures that carry text.
     static const char* getLanguageSuffix();

@@ -25,7 +25,7 @@ std::string visibleDrivers()
     std::string drivers;
     for (int index = 0; index < SDL_GetNumVideoDrivers(); ++index) {
         const std::string_view driver = SDL_GetVideoDriver(index);
-        if (driver != "offscreen" && driver != "dummy" && (driver != "wayland" || hasWayland))
+        if (View::showsWindows(driver) && (driver != "wayland" || hasWayland))
             drivers += fmt::format("{}{}", drivers.empty() ? "" : ",", driver);
     }
     return drivers;
@@ -71,13 +71,24 @@ Size pixelSize(SDL_Window* window)
 
 } // namespace
 
+bool View::showsWindows(std::string_view driver)
+{
+    return driver != "offscreen" && driver != "dummy";
+}
+
+bool View::startVideo()
+{
+    const char* wanted = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (!wanted || !*wanted)
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, visibleDrivers().c_str());
+    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+}
+
 std::unique_ptr<View> View::create(const ViewSettings& settings)
 {
     const char* wanted = SDL_GetHint(SDL_HINT_VIDEODRIVER);
     const bool isChosen = wanted && *wanted;
-    if (!isChosen)
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, visibleDrivers().c_str());
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (!startVideo()) {
         if (isChosen)
             log::error("There is no display to open a window on: {}", SDL_GetError());
         else

@@ -4,6 +4,7 @@
 #include "render/image.h"
 
 #include <memory>
+#include <string_view>
 
 struct SDL_Window;
 
@@ -31,6 +32,14 @@ class View {
 public:
     /// Null, with one logged error, when there is no display or no context.
     static std::unique_ptr<View> create(const ViewSettings& settings);
+
+    /// Starts SDL's video as `create` does: on the driver that SDL_VIDEODRIVER names, or else on one whose
+    /// windows can be seen. False, with nothing logged, where none starts. Each success needs an
+    /// SDL_QuitSubSystem of its own, as a view makes when it goes.
+    static bool startVideo();
+
+    /// Whether anyone sees the windows of a video driver: not those of the offscreen or the dummy one.
+    static bool showsWindows(std::string_view driver);
     ~View();
 
     /// The picture's size in pixels when the window opened.

@@ -1,3 +1,5 @@
+#include "foundation/commonFuncs.h"
+#include "foundation/textFormats.h"
 #include "support/headlessHost.h"
 
 #include <gmock/gmock.h>
@@ -9,6 +11,7 @@ namespace {
 
 using namespace support;
 using namespace testing;
+using engine::Language;
 
 /// The real program, run from a fresh folder with none of this process's locale or display.
 class Program {
@@ -58,6 +61,13 @@ private:
     FILE* output_ = nullptr;
     pid_t process_ = 0;
 };
+
+/// What the game's own text table says, read as the screens read it.
+std::string anotherCopyIn(Language language, const std::filesystem::path& saves)
+{
+    const HeadlessHost host({.language = language});
+    return fillFormat(CommonFuncs::getString("Start_Up", "Another_Copy"), {saves.string()});
+}
 
 TEST(Program, RefusesWhatItCannotDoInOneLine)
 {
@@ -117,6 +127,9 @@ TEST(Program, PlaysAloneOnASaveFolderUntilItEndsHoweverItEnds)
     EXPECT_GT(second.finish(secondPlayed ? SIGTERM : 0), 0);
     EXPECT_THAT(second.lines,
                 ElementsAre(HasSubstr("Another copy of the game is playing on the save folder")));
+    Program japanese(arguments + " --language ja");
+    EXPECT_EQ(japanese.finish(), 1);
+    EXPECT_THAT(japanese.lines, ElementsAre(HasSubstr(anotherCopyIn(Language::Japanese, saves.path()))));
     EXPECT_EQ(first.finish(SIGTERM), 0);
     EXPECT_THAT(first.lines, Each(Not(AnyOf(StartsWith("warning"), StartsWith("error")))));
 
