@@ -64,12 +64,7 @@ std::optional<std::string> Files::read(std::string_view name) const
 std::optional<Dictionary> Files::readDictionary(std::string_view name) const
 {
     const auto text = read(name);
-    if (!text)
-        return std::nullopt;
-    auto dictionary = parsePropertyList(*text);
-    if (!dictionary)
-        log::warning("the property list \"{}\" is damaged", name);
-    return dictionary;
+    return text ? parsePropertyList(*text, name) : std::nullopt;
 }
 
 } // namespace engine

@@ -1,128 +1,259 @@
 #include "core/propertyList.h"
 
 #include "core/handle.h"
+#include "core/log.h"
 
-#include <plist/plist.h>
+#include <libxml/xmlreader.h>
 
-#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <utility>
+#include <vector>
 
 namespace engine {
 namespace {
 
-/// The game's lists nest three deep at most. A list nested much deeper is damaged, and reading it, in the
-/// parser or below, would recurse once a level until the stack ran out.
-constexpr int deepestNesting = 32;
+/// The game's lists nest three deep at most. Past this a list is damaged, and it is refused as soon as the
+/// reader gets there, before the rest of it is read.
+constexpr std::size_t deepestNesting = 32;
 
-/// Where the markup that begins at `at` ends, as the parser finds it. What it skips, a comment, character
-/// data, a processing instruction or the document type, holds no tag, whatever it says; a tag ends at its
-/// first '>'.
-std::size_t endOfMarkup(std::string_view text, std::size_t at)
+/// No network, no external subset and no entity substitution: a list is read as it stands, and an entity
+/// reference other than the five of the markup and a character's number is damage. The text is UTF-8,
+/// whatever its declaration says.
+constexpr int readerOptions =
+    XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_IGNORE_ENC;
+
+enum class Element { List, Dictionary, Array, Key, String, Integer, Real, True, False, Data, Date };
+
+constexpr std::array<std::pair<std::string_view, Element>, 11> elements{{
+    {"plist", Element::List},
+    {"dict", Element::Dictionary},
+    {"array", Element::Array},
+    {"key", Element::Key},
+    {"string", Element::String},
+    {"integer", Element::Integer},
+    {"real", Element::Real},
+    {"true", Element::True},
+    {"false", Element::False},
+    {"data", Element::Data},
+    {"date", Element::Date},
+}};
+
+std::optional<Element> elementNamed(std::string_view name)
 {
-    const std::string_view markup = text.substr(at);
-    for (const auto& [begin, end] :
-         {std::pair<std::string_view, std::string_view>{"<!--", "-->"}, {"<![CDATA[", "]]>"}, {"<?", "?>"}}) {
-        if (markup.starts_with(begin)) {
-            const std::size_t found = text.find(end, at + begin.size());
-            return found == std::string_view::npos ? found : found + end.size() - 1;
-        }
-    }
-    // The document type may have declarations of its own between brackets.
-    int brackets = 0;
-    for (std::size_t end = at; end < text.size(); ++end) {
-        if (text[end] == '[')
-            ++brackets;
-        else if (text[end] == ']')
-            brackets = std::max(brackets - 1, 0);
-        else if (text[end] == '>' && (brackets == 0 || !markup.starts_with("<!")))
-            return end;
-    }
-    return std::string_view::npos;
+    for (const auto& [known, element] : elements)
+        if (name == known)
+            return element;
+    return std::nullopt;
 }
 
-/// Counts the dictionaries and arrays open at each tag, before the parser sees the text.
-bool nestsTooDeeply(std::string_view text)
+std::string_view textOf(const xmlChar* text)
 {
-    int depth = 0;
-    for (std::size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', at + 1)) {
-        const std::size_t end = endOfMarkup(text, at);
-        if (end == std::string_view::npos)
-            return true; // Markup that never ends: the list is damaged anyway.
-        const std::string_view tag = text.substr(at + 1, end - at - 1);
-        at = end;
-        const bool closing = tag.starts_with('/');
-        const std::string_view body = tag.substr(closing ? 1 : 0);
-        const std::string_view name = body.substr(0, body.find_first_of(" \t\r\n/"));
-        if (name != "dict" && name != "array")
-            continue;
-        // A closing tag without its opening one is refused by the parser, and buys no depth here.
-        if (closing)
-            depth = std::max(depth - 1, 0);
-        else if (!tag.ends_with('/') && ++depth > deepestNesting)
-            return true;
-    }
-    return false;
+    return text ? reinterpret_cast<const char*>(text) : "";
 }
 
-template <class T>
-T scalarOf(plist_t node, void (*get)(plist_t, T*))
+/// Negative integers come in two's complement, as a 64-bit reader of the format leaves them; the base is
+/// read from the prefix.
+double integerOf(const std::string& text)
 {
-    T scalar{};
-    get(node, &scalar);
-    return scalar;
+    const bool negative = text.starts_with('-');
+    const std::uint64_t magnitude = std::strtoull(text.c_str() + (negative ? 1 : 0), nullptr, 0);
+    return static_cast<double>(static_cast<std::int64_t>(negative ? 0 - magnitude : magnitude));
 }
 
-Dictionary dictionaryOf(plist_t node);
-
-std::optional<Value> valueOf(plist_t node)
+/// What a scalar element holds, or nothing for the kinds that a Value cannot hold.
+std::optional<Value> scalarOf(Element element, std::string text)
 {
-    switch (plist_get_node_type(node)) {
-    case PLIST_BOOLEAN:
-        return Value(scalarOf(node, plist_get_bool_val));
-    case PLIST_UINT: // Negative integers come in two's complement.
-        return Value(static_cast<double>(static_cast<std::int64_t>(scalarOf(node, plist_get_uint_val))));
-    case PLIST_REAL:
-        return Value(scalarOf(node, plist_get_real_val));
-    case PLIST_STRING:
-        return Value(std::string(plist_get_string_ptr(node, nullptr)));
-    case PLIST_DICT:
-        return Value(dictionaryOf(node));
+    switch (element) {
+    case Element::String:
+        return Value(std::move(text));
+    case Element::Integer:
+        return Value(integerOf(text));
+    case Element::Real:
+        return Value(std::strtod(text.c_str(), nullptr));
+    case Element::True:
+        return Value(1.0);
+    case Element::False:
+        return Value(0.0);
     default:
         return std::nullopt;
     }
 }
 
-Dictionary dictionaryOf(plist_t node)
-{
-    Dictionary dictionary;
-    const Handle<void, std::free> iterator(scalarOf(node, plist_dict_new_iter));
-    while (true) {
-        char* key = nullptr;
-        plist_t entry = nullptr;
-        plist_dict_next_item(node, iterator.get(), &key, &entry);
-        const Handle<char, std::free> ownedKey(key);
-        if (!key || !entry)
-            return dictionary;
-        if (auto value = valueOf(entry))
-            dictionary.emplace(key, std::move(*value));
+/// A dictionary or an array still open. An array's entries are read for their form, and left out.
+struct Open {
+    Element element = Element::Dictionary;
+    Dictionary entries;
+    std::optional<std::string> key;
+};
+
+/// Reads one list, holding the open dictionaries and arrays on a stack of its own, so that the depth is
+/// known at every tag whatever stands around it.
+class Reader {
+public:
+    Reader(std::string_view text, std::string_view name) : name_(name)
+    {
+        // Sets up the library's tables once, before any thread reads a list.
+        [[maybe_unused]] static const bool ready = (xmlInitParser(), true);
+        reader_.reset(
+            xmlReaderForMemory(text.data(), static_cast<int>(text.size()), nullptr, "UTF-8", readerOptions));
+        if (reader_)
+            xmlTextReaderSetStructuredErrorHandler(reader_.get(), &Reader::noteError, this);
     }
-}
+
+    std::optional<Dictionary> read()
+    {
+        // What follows the root dictionary is read for its form only, as the format leaves it out.
+        int step = 0;
+        while (reader_ && problem_.empty() && (step = xmlTextReaderRead(reader_.get())) == 1)
+            if (!root_)
+                readNode();
+        if (!reader_ || step < 0 || (!root_ && problem_.empty()))
+            refuse(reader_ && step == 0 ? "it ends before its dictionary does" : "");
+        if (!problem_.empty()) {
+            log::warning("the property list \"{}\" is damaged: {}", name_, problem_);
+            return std::nullopt;
+        }
+        return std::move(root_);
+    }
+
+private:
+    void readNode()
+    {
+        switch (xmlTextReaderNodeType(reader_.get())) {
+        case XML_READER_TYPE_ELEMENT:
+            return openElement();
+        case XML_READER_TYPE_END_ELEMENT:
+            return closeElement();
+        case XML_READER_TYPE_TEXT:
+        case XML_READER_TYPE_CDATA:
+        case XML_READER_TYPE_WHITESPACE:
+        case XML_READER_TYPE_SIGNIFICANT_WHITESPACE:
+            return addText(textOf(xmlTextReaderConstValue(reader_.get())));
+        case XML_READER_TYPE_COMMENT:
+        case XML_READER_TYPE_PROCESSING_INSTRUCTION:
+        case XML_READER_TYPE_DOCUMENT_TYPE:
+        case XML_READER_TYPE_XML_DECLARATION:
+            return;
+        default:
+            return refuse("it uses an entity");
+        }
+    }
+
+    void openElement()
+    {
+        const std::string_view name = textOf(xmlTextReaderConstName(reader_.get()));
+        const auto element = elementNamed(name);
+        if (!element || scalar_ || (*element == Element::List) == inList_)
+            return refuse(fmt::format("it has a <{}> where none belongs", name));
+        const bool empty = xmlTextReaderIsEmptyElement(reader_.get()) == 1;
+        if (*element == Element::List) {
+            inList_ = true;
+            if (empty)
+                refuse("it holds nothing");
+        } else if (*element == Element::Dictionary || *element == Element::Array) {
+            if (open_.size() == deepestNesting)
+                return refuse(fmt::format("it nests deeper than {} levels", deepestNesting));
+            open_.push_back(Open{.element = *element, .entries = {}, .key = {}});
+            if (empty)
+                closeElement();
+        } else {
+            scalar_ = *element;
+            text_.clear();
+            if (empty)
+                closeElement();
+        }
+    }
+
+    void closeElement()
+    {
+        if (scalar_) {
+            const Element element = *std::exchange(scalar_, std::nullopt);
+            if (element == Element::Key)
+                return placeKey(std::move(text_));
+            return place(scalarOf(element, std::move(text_)));
+        }
+        if (open_.empty())
+            return refuse("its list holds no dictionary");
+        Open closed = std::move(open_.back());
+        open_.pop_back();
+        if (closed.element == Element::Array)
+            return place(std::nullopt);
+        if (open_.empty())
+            root_ = std::move(closed.entries);
+        else
+            place(Value(std::move(closed.entries)));
+    }
+
+    void addText(std::string_view text)
+    {
+        if (scalar_)
+            text_ += text;
+        else if (text.find_first_not_of(" \t\r\n") != std::string_view::npos)
+            refuse("it has text between its entries");
+    }
+
+    void placeKey(std::string key)
+    {
+        if (open_.empty() || open_.back().element == Element::Array)
+            return place(std::nullopt);
+        if (open_.back().key)
+            return refuse("a key follows a key");
+        open_.back().key = std::move(key);
+    }
+
+    /// An entry, or a kind that the game leaves out.
+    void place(std::optional<Value> value)
+    {
+        if (open_.empty())
+            return refuse("its root is not a dictionary");
+        Open& parent = open_.back();
+        if (parent.element == Element::Array)
+            return;
+        if (!parent.key)
+            return refuse("an entry has no key");
+        if (value)
+            parent.entries.insert_or_assign(std::move(*parent.key), std::move(*value));
+        parent.key.reset();
+    }
+
+    void refuse(std::string problem)
+    {
+        if (problem_.empty())
+            problem_ = problem.empty() ? "it is not well formed" : std::move(problem);
+    }
+
+    static void noteError(void* self, xmlErrorPtr error)
+    {
+        auto& reader = *static_cast<Reader*>(self);
+        if (error && error->level >= XML_ERR_ERROR && reader.problem_.empty()) {
+            std::string_view message = textOf(reinterpret_cast<const xmlChar*>(error->message));
+            message = message.substr(0, message.find_last_not_of(" \r\n") + 1);
+            reader.problem_ = fmt::format("line {}: {}", error->line, message);
+        }
+    }
+
+    std::string_view name_;
+    Handle<xmlTextReader, xmlFreeTextReader> reader_;
+    bool inList_ = false;
+    std::vector<Open> open_;
+    std::optional<Element> scalar_;
+    std::string text_;
+    std::optional<Dictionary> root_;
+    std::string problem_;
+};
 
 } // namespace
 
-std::optional<Dictionary> parsePropertyList(std::string_view text)
+std::optional<Dictionary> parsePropertyList(std::string_view text, std::string_view name)
 {
-    // The parser takes a list that was cut off between two entries for a whole one.
-    if (text.rfind("</plist>") == std::string_view::npos || nestsTooDeeply(text))
+    // A list that was cut off between two entries would otherwise read as a whole one.
+    if (text.rfind("</plist>") == std::string_view::npos) {
+        log::warning("the property list \"{}\" is damaged: it is cut off", name);
         return std::nullopt;
-
-    plist_t parsed = nullptr;
-    plist_from_xml(text.data(), static_cast<std::uint32_t>(text.size()), &parsed);
-    const Handle<void, plist_free> root(parsed);
-    if (!root || plist_get_node_type(parsed) != PLIST_DICT)
-        return std::nullopt;
-    return dictionaryOf(parsed);
+    }
+    return Reader(text, name).read();
 }
 
 } // namespace engine

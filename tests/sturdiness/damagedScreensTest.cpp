@@ -3,10 +3,9 @@
 #include "support/pictureHeaders.h"
 
 #include <gmock/gmock.h>
-#include <plist/plist.h>
 #include <sqlite3.h>
 
-#include <fstream>
+#include <set>
 
 // Damaged content on every screen, every number of the settings at once at zero, below zero or huge, and
 // saved values that the database cannot take as they are: the game names the culprit in its log and goes on,
@@ -21,45 +20,17 @@ namespace {
 
 constexpr const char* settingsFile = "settings/settings.plist";
 
-std::string contentOf(const fs::path& file)
-{
-    std::ifstream stream(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(stream), {}};
-}
-
 /// Every number in the sections of the shipped settings whose names start with one of the prefixes, set to
 /// one value.
 std::vector<SettingChange> everyNumberIn(const std::vector<std::string>& prefixes, double value)
 {
-    const std::string text = contentOf(fs::path(LODESTONE_ASSETS) / settingsFile);
-    plist_t root = nullptr;
-    plist_from_memory(text.data(), static_cast<std::uint32_t>(text.size()), &root);
+    const std::set<std::string> numbers{"real", "integer", "true", "false"};
     std::vector<SettingChange> changes;
-    const auto eachEntry = [](plist_t dictionary, const auto& visit) {
-        plist_dict_iter entry = nullptr;
-        plist_dict_new_iter(dictionary, &entry);
-        for (;;) {
-            char* key = nullptr;
-            plist_t item = nullptr;
-            plist_dict_next_item(dictionary, entry, &key, &item);
-            if (!key)
-                break;
-            visit(std::string(key), item);
-            std::free(key);
-        }
-        std::free(entry);
-    };
-    eachEntry(root, [&](const std::string& section, plist_t keys) {
-        if (std::ranges::none_of(prefixes,
-                                 [&section](const auto& prefix) { return section.starts_with(prefix); }))
-            return;
-        eachEntry(keys, [&](const std::string& key, plist_t item) {
-            const plist_type type = plist_get_node_type(item);
-            if (type == PLIST_REAL || type == PLIST_UINT || type == PLIST_BOOLEAN)
-                changes.push_back({section, key, value});
-        });
-    });
-    plist_free(root);
+    for (const auto& [section, key, kind] : shippedSettings())
+        if (numbers.contains(kind) && std::ranges::any_of(prefixes, [&section](const auto& prefix) {
+                return section.starts_with(prefix);
+            }))
+            changes.push_back({section, key, value});
     return changes;
 }
 

@@ -6,7 +6,6 @@
 #include "race/carsRun.h"
 
 #include <gtest/gtest.h>
-#include <plist/plist.h>
 #include <sys/wait.h>
 
 #include <fstream>
@@ -17,30 +16,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* settingsFile = "settings/settings.plist";
-
-std::string changedSettings(const std::vector<SettingChange>& changes)
-{
-    std::ifstream file(fs::path(LODESTONE_ASSETS) / settingsFile, std::ios::binary);
-    const std::string original(std::istreambuf_iterator<char>(file), {});
-    plist_t root = nullptr;
-    plist_from_memory(original.data(), static_cast<std::uint32_t>(original.size()), &root);
-
-    for (const auto& [section, key, value] : changes) {
-        if (!plist_dict_get_item(root, section.c_str()))
-            plist_dict_set_item(root, section.c_str(), plist_new_dict());
-        const auto* text = std::get_if<std::string>(&value);
-        plist_dict_set_item(plist_dict_get_item(root, section.c_str()), key.c_str(),
-                            text ? plist_new_string(text->c_str()) : plist_new_real(std::get<double>(value)));
-    }
-
-    char* bytes = nullptr;
-    std::uint32_t length = 0;
-    plist_to_xml(root, &bytes, &length);
-    std::string changed(bytes, length);
-    plist_to_xml_free(bytes);
-    plist_free(root);
-    return changed;
-}
 
 HostOptions withContent(HostOptions options, const fs::path& content)
 {

@@ -2,18 +2,12 @@
 
 #include "host/activity.h"
 #include "support/headlessHost.h"
+#include "support/settingsMarkup.h"
 
 #include <cstdint>
 #include <variant>
 
 namespace support {
-
-/// One value that differs from the shipped settings. A section or a key that doesn't exist is added.
-struct SettingChange {
-    std::string section;
-    std::string key;
-    std::variant<double, std::string> value;
-};
 
 /// A stand-in for the baked content, made of links to it, in which single files can be replaced or removed.
 class ContentCopy : public TemporaryFolder {

@@ -64,10 +64,10 @@ TEST_F(Assets, PropertyListValuesReadAsNumbersAndAsTexts)
     EXPECT_FALSE(race.contains("list"));
 }
 
-/// A list whose entry holds itself so many times over.
-std::string nested(std::string_view open, std::string_view close, int levels)
+/// A list whose entry holds itself so many times over, after the prefix.
+std::string nested(std::string_view open, std::string_view close, int levels, std::string_view prefix = "")
 {
-    std::string text = "<plist><dict><key>a</key>";
+    std::string text = std::string(prefix) + "<plist><dict><key>a</key>";
     for (int level = 0; level < levels; ++level)
         text += open;
     for (int level = 0; level < levels; ++level)
@@ -75,18 +75,48 @@ std::string nested(std::string_view open, std::string_view close, int levels)
     return text + "</dict></plist>";
 }
 
+TEST_F(Assets, APropertyListNestedPastTheLimitIsRefusedWhateverStandsAroundItsTags)
+{
+    // The root holds 31 more levels at most. Each trick hides tags from a reader that skips it wrongly, or
+    // shows it tags that are none; 50,000 and 300,000 levels run the stack out in a reader that recursed.
+    constexpr int most = 31;
+    constexpr std::string_view dictionary = "<dict><key>a</key>";
+    constexpr std::string_view typeWithTags = R"(<!DOCTYPE plist [<!ENTITY a "]><dict><dict>">]>)";
+    const struct {
+        const char* trick;
+        std::string_view open;
+        std::string_view close = "</dict>";
+        std::string_view prefix = "";
+    } tricks[] = {
+        {"none", dictionary},
+        {"arrays", "<array>", "</array>"},
+        {"double quotes", R"(<dict a="/>"><key>a</key>)"},
+        {"single quotes", "<dict a='/>'><key>a</key>"},
+        {"document type", dictionary, "</dict>", typeWithTags},
+        {"instruction", "<?x </dict> ?><dict><key>a</key>"},
+        {"comment", "<!-- </dict> --><dict><key>a</key>"},
+        {"character data", "<dict><key>b</key><string><![CDATA[</dict>]]></string><key>a</key>"},
+    };
+    for (const auto& [trick, open, close, prefix] : tricks)
+        for (const int levels : {most, most + 1, 50'000, 300'000}) {
+            log.clear();
+            folder.write("a.plist", nested(open, close, levels, prefix));
+            const bool read = assets.readDictionary("a.plist").has_value();
+            EXPECT_EQ(read, levels <= most) << trick << " " << levels;
+            EXPECT_EQ(log.count("a.plist"), read ? 0 : 1) << trick << " " << levels;
+        }
+}
+
 TEST_F(Assets, ADamagedPropertyListIsRefusedByName)
 {
-    // Nesting as deep as these would run the stack out in a reader that recursed once a level.
     std::vector<std::string> damaged{
-        "<plist><array/></plist>",
-        "<plist><dict><key>a</dict></plist>",
-        "</plist>",
-        nested("<dict><key>a</key>", "</dict>", 50'000),
-        nested("<array>", "</array>", 300'000),
-        nested("<?x </dict>?><dict><key>a</key>", "</dict>", 50'000),
-        nested("<dict x='</dict>'><key>a</key>", "</dict>", 50'000),
-        nested("<!DOCTYPE x [<!ENTITY y '>'> </dict>]><dict><key>a</key>", "</dict>", 50'000)};
+        "<plist><array/></plist>", "<plist><dict><key>a</dict></plist>",
+        "<plist><dict><key>a</key><key>b</key><true/></dict></plist>",
+        "<plist><dict><key>a</key><string>b<c/></string></dict></plist>", "</plist>",
+        "<plist><dict/></plist>junk",
+        // Entities are not substituted, and nothing is fetched.
+        R"(<!DOCTYPE plist [<!ENTITY a SYSTEM "/etc/hostname">]><plist><dict><key>a</key><string>&a;</string></dict></plist>)",
+        R"(<!DOCTYPE plist [<!ENTITY a "b">]><plist><dict><key>a</key><string>&a;</string></dict></plist>)"};
     for (std::size_t length = 0; length < propertyList.size(); ++length)
         damaged.emplace_back(propertyList.substr(0, length));
 
@@ -94,7 +124,7 @@ TEST_F(Assets, ADamagedPropertyListIsRefusedByName)
         log.clear();
         folder.write("a.plist", text);
         EXPECT_FALSE(assets.readDictionary("a.plist")) << text.substr(0, 100);
-        EXPECT_TRUE(log.contains("a.plist")) << text.substr(0, 100);
+        EXPECT_EQ(log.count("a.plist"), 1) << text.substr(0, 100);
     }
 }
 
