@@ -3,6 +3,7 @@
 #include "core/files.h"
 #include "core/handle.h"
 #include "core/log.h"
+#include "render/jpegDecoder.h"
 
 #include <SDL_image.h>
 #include <libdeflate.h>
@@ -18,12 +19,6 @@ namespace engine {
 namespace {
 
 using Surface = Handle<SDL_Surface, SDL_FreeSurface>;
-
-/// The decoder would fill in what is missing with grey, and report nothing.
-bool isTruncatedJpeg(std::string_view bytes)
-{
-    return bytes.starts_with("\xFF\xD8") && bytes.rfind("\xFF\xD9") == std::string_view::npos;
-}
 
 /// The kinds of picture that are read: the library's decoders for the other kinds would be handed pictures
 /// whose size nobody has checked.
@@ -62,45 +57,13 @@ std::optional<Extent> pngExtent(std::string_view bytes)
     return Extent{bigEndian(bytes, header, 4), bigEndian(bytes, header + 4, 4)};
 }
 
-/// The size in the first frame header, found as the decoder finds it: from marker to marker, skipping what
-/// lies between them and the segments that other markers begin.
-std::optional<Extent> jpegExtent(std::string_view bytes)
+Surface decodePng(std::string_view bytes)
 {
-    constexpr auto marker = '\xFF';
-    const auto isFrame = [](std::uint8_t code) {
-        return code >= 0xC0 && code <= 0xCF && code != 0xC4 && code != 0xC8 && code != 0xCC;
-    };
-    const auto standsAlone = [](std::uint8_t code) { return code == 0x01 || (code >= 0xD0 && code <= 0xD8); };
-    for (std::size_t at = 2;;) {
-        at = bytes.find(marker, at);
-        at = bytes.find_first_not_of(marker, at);
-        if (at == std::string_view::npos)
-            return std::nullopt;
-        const auto code = static_cast<std::uint8_t>(bytes[at++]);
-        if (code == 0 || standsAlone(code))
-            continue; // A marker byte in the data, or a marker without a segment.
-        if (code == 0xD9 || code == 0xDA || bytes.size() - at < 2)
-            return std::nullopt; // The picture's end, or its data, before any frame.
-        // The length counts itself; a frame header goes on with the precision, the height and the width.
-        const std::size_t length = bigEndian(bytes, at, 2);
-        if (length < 2)
-            return std::nullopt;
-        if (isFrame(code)) {
-            if (length < 7 || bytes.size() - at < 7)
-                return std::nullopt;
-            return Extent{bigEndian(bytes, at + 5, 2), bigEndian(bytes, at + 3, 2)};
-        }
-        at += length;
-    }
-}
-
-Surface decode(std::string_view bytes, Format format)
-{
-    // Left to itself the library sets its decoders up on first use, which is not safe between threads.
-    [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    // Left to itself the library sets its decoder up on first use, which is not safe between threads.
+    [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG);
     const Handle<SDL_RWops, SDL_RWclose> source(
         SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
-    return Surface(format == Format::Png ? IMG_LoadPNG_RW(source.get()) : IMG_LoadJPG_RW(source.get()));
+    return Surface(IMG_LoadPNG_RW(source.get()));
 }
 
 Image toImage(SDL_Surface& surface)
@@ -240,8 +203,11 @@ std::optional<Image> Image::load(std::string_view file)
         log::warning("The picture {} is neither a PNG nor a JPEG", file);
         return std::nullopt;
     }
+    if (*format == Format::Jpeg)
+        return decodeJpeg(*bytes, file);
+
     // A decoder makes room for the whole picture first, whatever the file holds after its header.
-    const std::optional<Extent> extent = *format == Format::Png ? pngExtent(*bytes) : jpegExtent(*bytes);
+    const std::optional<Extent> extent = pngExtent(*bytes);
     if (!extent) {
         log::warning("The picture {} is damaged: its header is incomplete", file);
         return std::nullopt;
@@ -250,14 +216,12 @@ std::optional<Image> Image::load(std::string_view file)
         log::warning("The picture {} is too large: {} x {}", file, extent->width, extent->height);
         return std::nullopt;
     }
-    if (*format == Format::Png) {
-        if (std::optional<Image> image = decodePlainPng(*bytes))
-            return image;
-    }
+    if (std::optional<Image> image = decodePlainPng(*bytes))
+        return image;
 
-    const Surface surface = decode(*bytes, *format);
-    if (!surface || isTruncatedJpeg(*bytes)) {
-        log::warning("The picture {} is damaged: {}", file, surface ? "its end is missing" : IMG_GetError());
+    const Surface surface = decodePng(*bytes);
+    if (!surface) {
+        log::warning("The picture {} is damaged: {}", file, IMG_GetError());
         return std::nullopt;
     }
     return toImage(*surface);

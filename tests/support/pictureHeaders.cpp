@@ -41,8 +41,10 @@ std::string jpegHeader(char frame, std::uint16_t width, std::uint16_t height)
     constexpr std::uint16_t thumbnailSide = 16;
     const std::string thumbnail =
         "Exif"s + std::string(2, '\0') + jpegFrame('\xC0', thumbnailSide, thumbnailSide);
+    // The decoder goes by the frame header once it has read the scan header of its one component.
+    const std::string scan("\xFF\xDA\x00\x08\x01\x01\x00\x00\x3F\x00", 10);
     return "\xFF\xD8\xFF\xE1"s + bigEndian(thumbnail.size() + 2, 2) + thumbnail +
-           jpegFrame(frame, width, height) + "\xFF\xD9";
+           jpegFrame(frame, width, height) + scan + "\xFF\xD9";
 }
 
 } // namespace support

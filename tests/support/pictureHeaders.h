@@ -8,8 +8,8 @@ namespace support {
 /// A PNG of eight bits a channel, in the given colour type, that ends after its header.
 std::string pngHeader(std::uint32_t width, std::uint32_t height, char colourType);
 
-/// A JPEG that ends after its frame header, of the kind that the marker gives. The header comes behind a
-/// segment that holds the header of a small frame, as a thumbnail does.
+/// A JPEG that ends after its frame and scan headers, of the kind that the marker gives. The header comes
+/// behind a segment that holds the header of a small frame, as a thumbnail does.
 std::string jpegHeader(char frame, std::uint16_t width, std::uint16_t height);
 
 } // namespace support

@@ -30,6 +30,18 @@ std::vector<Colour> decodedBySdl(const std::filesystem::path& path)
     return pixels;
 }
 
+/// Where the segment that the marker begins starts, found by walking from segment to segment as a decoder
+/// does, so that a marker's bytes inside a table are not taken for it.
+std::size_t segmentOf(std::string_view jpeg, char marker)
+{
+    for (std::size_t at = 2; at + 4 <= jpeg.size();) {
+        if (jpeg[at + 1] == marker)
+            return at;
+        at += 2 + (static_cast<std::uint8_t>(jpeg[at + 2]) << 8 | static_cast<std::uint8_t>(jpeg[at + 3]));
+    }
+    return std::string_view::npos;
+}
+
 } // namespace
 
 // Rows of the baked sheets use all five filters and every degree of transparency; a picture without alpha
@@ -38,7 +50,7 @@ TEST(Pictures, ReadAsTheGeneralDecoderReadsThemWhateverTheirLayout)
 {
     const support::TemporaryFolder assets;
     const support::HeadlessHost host({.assetFolder = assets.path()});
-    for (const char* sheet : {"cars/bolvane.png", "charaAndScene/select.png"}) {
+    for (const char* sheet : {"cars/bolvane.png", "charaAndScene/select.png", "manga/P1_1.jpg"}) {
         const std::filesystem::path baked = std::filesystem::path(LODESTONE_ASSETS) / sheet;
         std::filesystem::copy_file(baked, assets.path() / baked.filename());
     }
@@ -50,7 +62,7 @@ TEST(Pictures, ReadAsTheGeneralDecoderReadsThemWhateverTheirLayout)
         SDL_CreateRGBSurfaceWithFormat(0, Image::longestSide, 1, 24, SDL_PIXELFORMAT_RGB24));
     ASSERT_EQ(IMG_SavePNG(longest.get(), (assets.path() / "longest.png").c_str()), 0);
 
-    for (const char* file : {"bolvane.png", "select.png", "rgb.png", "rgb.jpg", "longest.png"}) {
+    for (const char* file : {"bolvane.png", "select.png", "P1_1.jpg", "rgb.png", "rgb.jpg", "longest.png"}) {
         const std::optional<Image> image = Image::load(file);
         ASSERT_TRUE(image) << file;
         EXPECT_TRUE(image->pixels == decodedBySdl(assets.path() / file)) << file;
@@ -79,5 +91,48 @@ TEST(Pictures, OfAnUnreadKindOrLargerThanTheirHeaderMayClaimAreRefusedByName)
         EXPECT_EQ(Image::load(file), std::nullopt) << file;
         EXPECT_EQ(host.log.count(problem), 1) << file;
         EXPECT_TRUE(host.log.contains(file)) << file;
+    }
+}
+
+// The decoder paints whatever a JPEG lacks grey, and says so only in a warning: a page cut after the bytes of
+// an end marker in a comment, a header that claims more than the data holds, bytes between segments or
+// before the end.
+TEST(Pictures, ThatTheJpegDecoderWarnsOfAreRefusedByName)
+{
+    const support::TemporaryFolder assets;
+    support::HeadlessHost host({.assetFolder = assets.path()});
+    const std::filesystem::path page = std::filesystem::path(LODESTONE_ASSETS) / "manga/P1_1.jpg";
+    std::filesystem::copy_file(page, assets.path() / "page.jpg");
+    const std::string whole = *files().read("page.jpg");
+    const std::size_t frame = segmentOf(whole, '\xC0');
+    const std::size_t scan = segmentOf(whole, '\xDA');
+    ASSERT_NE(frame, std::string::npos);
+    ASSERT_NE(scan, std::string::npos);
+
+    const auto commentedAndCut = [&] {
+        const std::string comment("\xFF\xFE\x00\x06\xFF\xD9\xFF\xD9", 8);
+        return (whole.substr(0, 2) + comment + whole.substr(2)).substr(0, whole.size() / 2);
+    };
+    const auto claiming = [&](std::uint16_t side) {
+        std::string bytes = whole;
+        for (std::size_t at : {frame + 5, frame + 7}) {
+            bytes[at] = static_cast<char>(side >> 8);
+            bytes[at + 1] = static_cast<char>(side & 0xFF);
+        }
+        return bytes;
+    };
+    const std::pair<const char*, std::string> pictures[] = {
+        {"cut after a comment's end marker", commentedAndCut()},
+        {"without its end marker", whole.substr(0, whole.size() - 2)},
+        {"claiming the longest side", claiming(Image::longestSide)},
+        {"with bytes before its scan", whole.substr(0, scan) + "ABC" + whole.substr(scan)},
+        {"with bytes before its end", whole.substr(0, whole.size() - 2) + std::string(16, 'A') + "\xFF\xD9"},
+    };
+    for (const auto& [damage, bytes] : pictures) {
+        host.log.clear();
+        assets.write("damaged.jpg", bytes);
+        EXPECT_EQ(Image::load("damaged.jpg"), std::nullopt) << damage;
+        EXPECT_EQ(host.log.count("damaged.jpg is damaged"), 1) << damage;
+        EXPECT_EQ(host.log.problems().size(), 1U) << damage;
     }
 }
