@@ -132,9 +132,8 @@ SpriteWithHue::SpriteWithHue()
 
 void SpriteWithHue::initShader()
 {
-    if (!programs().find(programName))
-        programs().add(programName, Program::create(programName, fragmentShader));
-    Program* program = programs().find(programName);
+    Program* program =
+        programs().obtain(programName, [] { return Program::create(programName, fragmentShader); });
     if (!program)
         return;
     setProgramState(makeRef<ProgramState>(program));

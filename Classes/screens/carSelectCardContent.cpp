@@ -20,11 +20,11 @@ namespace {
 void setGreyedOut(Sprite& button, bool greyed)
 {
     constexpr const char* shader = "shader/greyOut.fsh";
-    if (greyed && !programs().find(shader)) {
-        if (const auto source = files().read(shader))
-            programs().add(shader, Program::create(shader, *source));
-    }
-    Program* program = greyed ? programs().find(shader) : nullptr;
+    const auto make = [] {
+        const auto source = files().read(shader);
+        return source ? Program::create(shader, *source) : nullptr;
+    };
+    Program* program = greyed ? programs().obtain(shader, make) : nullptr;
     button.setProgramState(program ? makeRef<ProgramState>(program) : nullptr);
 }
 

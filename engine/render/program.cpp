@@ -110,15 +110,12 @@ void ProgramState::uploadUniforms() const
         upload(*program_, location);
 }
 
-Program* ProgramCache::find(std::string_view name) const
+Program* ProgramCache::obtain(std::string_view name, const std::function<Ref<Program>()>& make)
 {
-    const auto found = programs_.find(name);
-    return found == programs_.end() ? nullptr : found->second.get();
-}
-
-void ProgramCache::add(std::string_view name, Ref<Program> program)
-{
-    programs_.insert_or_assign(std::string(name), std::move(program));
+    auto found = programs_.find(name);
+    if (found == programs_.end())
+        found = programs_.emplace(std::string(name), make()).first;
+    return found->second.get();
 }
 
 } // namespace engine

@@ -62,9 +62,9 @@ private:
 /// Programs that are compiled once and shared, by name.
 class ProgramCache : public Service<ProgramCache> {
 public:
-    /// Null when there is none.
-    Program* find(std::string_view name) const;
-    void add(std::string_view name, Ref<Program> program);
+    /// The program of this name, which `make` gives the first time it is asked for. One that could not be
+    /// made stays null, so that a faulty source is neither compiled nor reported again.
+    Program* obtain(std::string_view name, const std::function<Ref<Program>()>& make);
 
 private:
     StringMap<Ref<Program>> programs_;

@@ -448,3 +448,28 @@ TEST(Selection, TheStagePicturesComeByThemselvesAfterTheScreenShows)
     EXPECT_GE(stages, 3U);
     EXPECT_EQ(pictured, stages);
 }
+
+// Every locked card greys its buttons with one program: one that cannot be made is tried and named once.
+TEST(Selection, AGreyingProgramThatCannotBeMadeIsTriedAndNamedOnce)
+{
+    constexpr const char* shader = "shader/greyOut.fsh";
+    const std::pair<std::optional<std::string>, std::string> sources[] = {
+        {"void main() { oops }", "greyOut.fsh is faulty"},
+        {std::nullopt, "greyOut.fsh\" is missing"},
+    };
+    for (const auto& [source, problem] : sources) {
+        EXPECT_TRUE(inOwnProcess([&] {
+            const ContentCopy content;
+            if (source)
+                content.write(shader, *source);
+            else
+                std::filesystem::remove(content.path() / shader);
+            GameHost game({.host = {.assetFolder = content.path(), .verbose = false}});
+            handOverToSelection(game.show());
+            game.await<CarSelectLayer>();
+            game.tap(CommonFuncs::getSettingPoint("Arrow_Border_Dist", "Arrow_Y"));
+            game.run(setting("Turn_Page_Time") + 0.05F);
+            EXPECT_EQ(game.log.count(problem), 1) << problem;
+        })) << problem;
+    }
+}
