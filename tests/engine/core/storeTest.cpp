@@ -2,14 +2,17 @@
 
 #include "support/headlessHost.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <optional>
 
 using namespace engine;
 using testing::Each;
@@ -42,17 +45,63 @@ protected:
     const fs::path file = folder.path() / "save.db";
 };
 
-/// While it lives, file permissions also bind a test that was started by root.
-class OrdinaryUser {
+/// Says how two contents differ in one line, instead of showing their bytes.
+testing::AssertionResult sameBytes(std::string_view expected, std::string_view actual)
+{
+    if (expected == actual)
+        return testing::AssertionSuccess();
+    const auto digest = [](std::string_view bytes) { return std::hash<std::string_view>{}(bytes); };
+    const auto firstDifference = std::ranges::mismatch(expected, actual).in1 - expected.begin();
+    return testing::AssertionFailure() << fmt::format(
+               "{} bytes (digest {:016x}) where {} (digest {:016x}) were expected, differing from offset {}",
+               actual.size(), digest(actual), expected.size(), digest(expected), firstDifference);
+}
+
+bool isWritable(const fs::path& path)
+{
+    return faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
+/// While it lives, neither the folders nor the files in them can be written by this process, whoever started
+/// it: they are made read-only, and root, which writes past that, acts as nobody.
+class Unwritable {
 public:
-    OrdinaryUser() { EXPECT_TRUE(user_ != root || seteuid(nobody) == 0); }
-    ~OrdinaryUser() { EXPECT_EQ(seteuid(user_), 0); }
+    explicit Unwritable(std::initializer_list<fs::path> folders)
+    {
+        for (const fs::path& folder : folders) {
+            for (const auto& entry : fs::directory_iterator(folder))
+                keep(entry.path(), readOnlyFile);
+            keep(folder, readOnlyFolder);
+        }
+        EXPECT_TRUE(user_ != root || seteuid(nobody) == 0);
+    }
+
+    Unwritable(const Unwritable&) = delete;
+    Unwritable& operator=(const Unwritable&) = delete;
+
+    ~Unwritable()
+    {
+        EXPECT_EQ(seteuid(user_), 0);
+        for (const auto& [path, permissions] : earlier_)
+            fs::permissions(path, permissions);
+    }
 
 private:
     static constexpr uid_t root = 0;
     static constexpr uid_t nobody = 65534;
+    static constexpr fs::perms readOnlyFile = fs::perms(0444);
+    static constexpr fs::perms readOnlyFolder = fs::perms(0555);
+
+    void keep(const fs::path& path, fs::perms permissions)
+    {
+        earlier_.emplace(earlier_.begin(), path, fs::status(path).permissions());
+        fs::permissions(path, permissions);
+    }
 
     uid_t user_ = geteuid();
+
+    /// The folders first, so that they can be written again before their files are.
+    std::vector<std::pair<fs::path, fs::perms>> earlier_;
 };
 
 TEST_F(Saving, ValuesOutliveTheStoreInAFolderThatItMakes)
@@ -146,7 +195,7 @@ TEST_F(Saving, EachDamagedFileIsKeptAsideAndTheGameStartsAfresh)
         open().setInt("points", ++number);
 
         const std::string aside = fmt::format("{}.damaged-{}", file.string(), number);
-        EXPECT_EQ(contentOf(aside), damaged);
+        EXPECT_TRUE(sameBytes(damaged, contentOf(aside)));
         EXPECT_TRUE(log.contains(aside));
         EXPECT_EQ(open().getInt("points"), number);
         EXPECT_EQ(open().getString("long"), "");
@@ -171,6 +220,9 @@ TEST_F(Saving, AReadOnlyFolderStillGivesEveryFinishedWrite)
     // The copies that are read from go with the reading.
     const support::TemporaryFolder copies;
     fs::permissions(copies.path(), fs::perms::all);
+    const char* temporaryFolder = std::getenv("TMPDIR");
+    const std::optional<std::string> earlierTemporaryFolder =
+        temporaryFolder ? std::optional<std::string>(temporaryFolder) : std::nullopt;
     setenv("TMPDIR", copies.path().c_str(), 1);
 
     // First with the file folded up, then with the last write in the log alone, and then with the log but
@@ -191,19 +243,24 @@ TEST_F(Saving, AReadOnlyFolderStillGivesEveryFinishedWrite)
             fs::remove(file.string() + "-shm");
 
         const std::string before = contentOf(file) + contentOf(writeAheadLog);
-        fs::permissions(folder.path(), fs::perms(0555));
         {
-            const OrdinaryUser user;
+            const Unwritable unwritable{folder.path()};
+            for (const auto& entry : fs::directory_iterator(folder.path()))
+                ASSERT_FALSE(isWritable(entry.path())) << entry.path();
+            ASSERT_FALSE(isWritable(folder.path()));
+
             Store saved = open();
             EXPECT_EQ(saved.getInt("points"), 4 + round);
             saved.setInt("points", 100);
             EXPECT_EQ(saved.getInt("points"), 100);
         }
-        fs::permissions(folder.path(), fs::perms::owner_all);
-        EXPECT_EQ(contentOf(file) + contentOf(writeAheadLog), before);
+        EXPECT_TRUE(sameBytes(before, contentOf(file) + contentOf(writeAheadLog)));
         EXPECT_TRUE(fs::is_empty(copies.path()));
     }
-    unsetenv("TMPDIR");
+    if (earlierTemporaryFolder)
+        setenv("TMPDIR", earlierTemporaryFolder->c_str(), 1);
+    else
+        unsetenv("TMPDIR");
     EXPECT_EQ(log.count("cannot be written"), 3);
     EXPECT_THAT(log.problems(), Each(HasSubstr("cannot be written")));
 }
