@@ -5,9 +5,6 @@
 #include "host/activity.h"
 #include "race/carsRun.h"
 
-#include <gtest/gtest.h>
-#include <sys/wait.h>
-
 #include <fstream>
 
 namespace support {
@@ -73,29 +70,6 @@ void GameHost::startRace(std::string_view car, int level, std::string_view stage
     CarsRun::loadTextures([] { engine::stage().replaceScene(CarsRun::createScene()); });
     if (!runUntil([&data] { return data.raceRunning; }))
         throw std::runtime_error("the race never started");
-}
-
-bool inOwnProcess(const std::function<void()>& life)
-{
-    std::fflush(nullptr);
-    const pid_t child = fork();
-    if (child == 0) {
-        // The child inherits what the test has recorded so far: only what this life adds is its own.
-        const testing::TestResult& result = *testing::UnitTest::GetInstance()->current_test_info()->result();
-        const int inherited = result.total_part_count();
-        try {
-            life();
-        } catch (const std::exception& error) {
-            ADD_FAILURE() << error.what();
-        }
-        bool failed = false;
-        for (int part = inherited; part < result.total_part_count(); ++part)
-            failed = failed || result.GetTestPartResult(part).failed();
-        std::exit(failed ? EXIT_FAILURE : EXIT_SUCCESS);
-    }
-    int status = -1;
-    waitpid(child, &status, 0);
-    return status == 0;
 }
 
 } // namespace support

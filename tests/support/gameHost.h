@@ -2,6 +2,7 @@
 
 #include "host/activity.h"
 #include "support/headlessHost.h"
+#include "support/ownProcess.h"
 #include "support/settingsMarkup.h"
 
 #include <cstdint>
@@ -45,9 +46,5 @@ public:
 
     desktop::Activity activity;
 };
-
-/// Runs part of a test in a process of its own, as one life of the game, and says whether it passed. Call it
-/// before this process makes a host.
-bool inOwnProcess(const std::function<void()>& life);
 
 } // namespace support
