@@ -2,7 +2,10 @@
 
 #include "core/log.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 
 namespace engine {
@@ -17,10 +20,59 @@ constexpr const char* setUpSql = "PRAGMA journal_mode = WAL;"
                                  "PRAGMA synchronous = NORMAL;"
                                  "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value);";
 
-/// The plain error is what a table with other columns gives.
+/// Every object that the set-up makes, as SQLite keeps it: type, name, table and statement.
+using SchemaRow = std::array<std::string, 4>;
+const std::array<SchemaRow, 2> gameSchema{{
+    {"index", "sqlite_autoindex_kv_1", "kv", ""},
+    {"table", "kv", "kv", "CREATE TABLE kv(key TEXT PRIMARY KEY, value)"},
+}};
+
+/// What the schema check gives for a file that holds more or other than the set-up makes. SQLite's own codes
+/// are never negative.
+constexpr int foreignSchema = -1;
+
+/// SQLite follows links to the file, and keeps its log and index beside the file that a link leads to.
+constexpr int mostLinksFollowed = 100;
+
+/// The files that SQLite may open beside the save.
+constexpr std::array companions{"-wal", "-shm", "-journal"};
+
 bool meansDamage(int result)
 {
     return result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
+}
+
+std::string describe(int result)
+{
+    return result == foreignSchema ? "it holds what the game never made" : sqlite3_errstr(result);
+}
+
+fs::path fileBehindLinks(fs::path path)
+{
+    std::error_code error;
+    for (int hop = 0; hop < mostLinksFollowed && fs::is_symlink(path, error); ++hop) {
+        const fs::path target = fs::read_symlink(path, error);
+        if (error)
+            break;
+        path = target.is_absolute() ? target : path.parent_path() / target;
+    }
+    return path;
+}
+
+/// The first of the save and its companions that is there but is no file, such as a named pipe, which would
+/// hold SQLite's open or read forever.
+std::optional<fs::path> firstThatIsNoFile(const fs::path& file)
+{
+    std::vector<fs::path> paths{file};
+    for (const char* companion : companions)
+        paths.emplace_back(file.string() + companion);
+    for (const fs::path& path : paths) {
+        std::error_code error;
+        const fs::file_status status = fs::status(path, error);
+        if (fs::exists(status) && !fs::is_regular_file(status))
+            return path;
+    }
+    return std::nullopt;
 }
 
 /// Names the file so that SQLite reads it without making any other beside it.
@@ -112,10 +164,15 @@ void bindValue(sqlite3_stmt* statement, int index, const StoredValue& value)
 
 } // namespace
 
-StoreFile::StoreFile(fs::path path) : path_(std::move(path))
+StoreFile::StoreFile(fs::path path) : path_(fileBehindLinks(std::move(path)))
 {
+    if (const std::optional<fs::path> noFile = firstThatIsNoFile(path_)) {
+        warnOfLostWrites(fmt::format("{} is not a file", noFile->string()));
+        return;
+    }
+
     int result = openForWriting();
-    if (meansDamage(result) && setAside())
+    if ((meansDamage(result) || result == foreignSchema) && setAside(result))
         result = openForWriting();
     if (result == SQLITE_OK)
         return;
@@ -125,7 +182,7 @@ StoreFile::StoreFile(fs::path path) : path_(std::move(path))
     if (!readCopy() && connect(immutableUri(path_), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI) == SQLITE_OK)
         readRows();
     close();
-    warnOfLostWrites(result);
+    warnOfLostWrites(describe(result));
 }
 
 const StoredValue* StoreFile::find(std::string_view key) const
@@ -142,7 +199,7 @@ void StoreFile::write(std::string_view key, StoredValue value)
         const int result = sqlite3_step(insert_.get());
         sqlite3_reset(insert_.get());
         if (result != SQLITE_DONE)
-            warnOfLostWrites(result);
+            warnOfLostWrites(sqlite3_errstr(result));
     }
     values_.insert_or_assign(std::string(key), std::move(value));
 }
@@ -153,6 +210,9 @@ int StoreFile::openForWriting()
     fs::create_directories(path_.parent_path(), ignored);
 
     int result = connect(fs::absolute(path_, ignored), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    // Before the set-up, which would change another program's file.
+    if (result == SQLITE_OK)
+        result = checkSchema();
     if (result == SQLITE_OK)
         result = checkIntegrity();
     if (result == SQLITE_OK)
@@ -169,7 +229,12 @@ int StoreFile::connect(const std::string& name, int flags)
     sqlite3* database = nullptr;
     const int result = sqlite3_open_v2(name.c_str(), &database, flags, nullptr);
     database_.reset(database);
-    return result == SQLITE_OK ? sqlite3_busy_timeout(database, busyMilliseconds) : result;
+    if (result != SQLITE_OK)
+        return result;
+    // What the file holds is read, and never run.
+    sqlite3_db_config(database, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(database, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    return sqlite3_busy_timeout(database, busyMilliseconds);
 }
 
 int StoreFile::prepare(const char* sql, Statement& statement)
@@ -190,10 +255,31 @@ int StoreFile::checkIntegrity()
     return bytesOf<std::string>(check.get(), 0) == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
 }
 
+/// Only the objects that the set-up makes, or none in a new file. Another program's table, a trigger or a
+/// view could keep the game's values from it, run on its writes or never end.
+int StoreFile::checkSchema()
+{
+    Statement objects;
+    int result = prepare("SELECT type, name, tbl_name, sql FROM sqlite_schema ORDER BY type, name", objects);
+    if (result != SQLITE_OK)
+        return result;
+    std::vector<SchemaRow> found;
+    while ((result = sqlite3_step(objects.get())) == SQLITE_ROW) {
+        SchemaRow& row = found.emplace_back();
+        for (int column = 0; column < static_cast<int>(row.size()); ++column)
+            row[column] = bytesOf<std::string>(objects.get(), column);
+    }
+    if (result != SQLITE_DONE)
+        return result;
+    return found.empty() || std::ranges::equal(found, gameSchema) ? SQLITE_OK : foreignSchema;
+}
+
 int StoreFile::readRows()
 {
     Statement rows;
-    int result = prepare("SELECT key, value FROM kv", rows);
+    int result = checkSchema();
+    if (result == SQLITE_OK)
+        result = prepare("SELECT key, value FROM kv", rows);
     if (result != SQLITE_OK)
         return result;
     while ((result = sqlite3_step(rows.get())) == SQLITE_ROW)
@@ -223,7 +309,7 @@ void StoreFile::close()
     database_.reset();
 }
 
-bool StoreFile::setAside()
+bool StoreFile::setAside(int result)
 {
     close();
     values_.clear();
@@ -236,19 +322,19 @@ bool StoreFile::setAside()
     if (error)
         return false;
 
-    // The write-ahead log holds the latest values, so it belongs with its file.
-    for (const char* companion : {"-wal", "-shm"})
+    // The logs hold the latest values, so they belong with their file.
+    for (const char* companion : companions)
         fs::rename(path_.string() + companion, aside + companion, error);
-    log::warning("the save file {} is damaged; it is kept as {} and a new one is started", path_.string(),
-                 aside);
+    log::warning("the save file {} {}; it is kept as {} and a new one is started", path_.string(),
+                 result == foreignSchema ? "was not written by the game" : "is damaged", aside);
     return true;
 }
 
-void StoreFile::warnOfLostWrites(int result)
+void StoreFile::warnOfLostWrites(std::string_view reason)
 {
     if (!std::exchange(hasWarned_, true))
         log::warning("the save file {} cannot be written ({}); progress will be lost on exit", path_.string(),
-                     sqlite3_errstr(result));
+                     reason);
 }
 
 } // namespace engine

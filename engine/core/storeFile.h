@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -18,7 +19,8 @@ using StoredValue = std::variant<std::monostate, std::int64_t, std::string, std:
 /// The SQLite file behind a Database. It is read whole when it is opened, and only written from then on.
 class StoreFile {
 public:
-    /// Makes the file and its folder if need be, and sets a damaged file aside.
+    /// Makes the file and its folder if need be, and sets aside a damaged file or one that the game did not
+    /// write. Something there that is not a file is left alone and never opened.
     explicit StoreFile(std::filesystem::path path);
 
     const std::filesystem::path& path() const { return path_; }
@@ -36,6 +38,7 @@ private:
     int openForWriting();
     int connect(const std::string& name, int flags);
     int prepare(const char* sql, Statement& statement);
+    int checkSchema();
     int checkIntegrity();
     int readRows();
 
@@ -43,8 +46,8 @@ private:
     bool readCopy();
 
     void close();
-    bool setAside();
-    void warnOfLostWrites(int result);
+    bool setAside(int result);
+    void warnOfLostWrites(std::string_view reason);
 
     std::filesystem::path path_;
     StringMap<StoredValue> values_;

@@ -1,10 +1,12 @@
 #include "core/store.h"
 
 #include "support/headlessHost.h"
+#include "support/ownProcess.h"
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,7 +17,9 @@
 #include <optional>
 
 using namespace engine;
+using testing::AllOf;
 using testing::Each;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 namespace fs = std::filesystem;
@@ -199,6 +203,121 @@ TEST_F(Saving, EachDamagedFileIsKeptAsideAndTheGameStartsAfresh)
         EXPECT_TRUE(log.contains(aside));
         EXPECT_EQ(open().getInt("points"), number);
         EXPECT_EQ(open().getString("long"), "");
+    }
+}
+
+TEST_F(Saving, ASaveReachedThroughALinkIsReadWithTheLogBesideWhatItLeadsTo)
+{
+    const support::TemporaryFolder elsewhere;
+    const fs::path progress = elsewhere.path() / "progress.db";
+    fs::create_symlink(progress, file);
+    open().setInt("points", 5);
+    const pid_t writer = fork();
+    if (writer == 0) {
+        Store saved = open();
+        saved.setInt("points", 6);
+        kill(getpid(), SIGKILL);
+    }
+    waitpid(writer, nullptr, 0);
+    ASSERT_TRUE(fs::exists(progress.string() + "-wal"));
+    // Without its index the log cannot be read in place, and a copy of both is read.
+    fs::remove(progress.string() + "-shm");
+
+    const Unwritable unwritable{folder.path(), elsewhere.path()};
+    EXPECT_EQ(open().getInt("points"), 6);
+}
+
+TEST_F(Saving, AFileThatTheGameDidNotWriteIsKeptAsideWhole)
+{
+    struct Case {
+        const char* name;
+        /// Run on a save that holds one point.
+        const char* sql;
+    };
+    for (const Case& foreign :
+         {Case{"another program's table", "DROP TABLE kv; CREATE TABLE scores(name, best); "
+                                          "INSERT INTO scores VALUES('Kestra', 12)"},
+          {"a renamed table", "ALTER TABLE kv RENAME TO old"},
+          {"no primary key",
+           "CREATE TABLE copy AS SELECT * FROM kv; DROP TABLE kv; ALTER TABLE copy RENAME TO kv"},
+          {"a trigger that empties it", "CREATE TRIGGER wipe AFTER INSERT ON kv BEGIN DELETE FROM kv; END"},
+          {"another index", "CREATE INDEX byValue ON kv(value)"},
+          {"a view beside it", "CREATE VIEW everything AS SELECT * FROM kv"}}) {
+        SCOPED_TRACE(foreign.name);
+        open().setInt("points", 1);
+        runSql(foreign.sql);
+        const std::string before = contentOf(file);
+
+        open().setInt("points", 2);
+        open().setInt("cars", 3);
+
+        const std::string aside = file.string() + ".damaged-1";
+        EXPECT_TRUE(sameBytes(before, contentOf(aside)));
+        EXPECT_EQ(log.count(aside), 1);
+        EXPECT_THAT(log.problems(), ElementsAre(HasSubstr("was not written by the game")));
+        const Store saved = open();
+        EXPECT_EQ(saved.getInt("points"), 2);
+        EXPECT_EQ(saved.getInt("cars"), 3);
+
+        log.clear();
+        for (const auto& entry : fs::directory_iterator(folder.path()))
+            fs::remove(entry.path());
+    }
+}
+
+TEST_F(Saving, AFileThatTheGameDidNotWriteIsNotReadWhereItCannotBeKeptAside)
+{
+    runSql("CREATE VIEW kv AS WITH RECURSIVE counted(number) AS (SELECT 1 UNION ALL SELECT number + 1 FROM "
+           "counted) SELECT 'points' AS key, number AS value FROM counted");
+    const auto playOn = [this] {
+        const Unwritable unwritable{folder.path()};
+        Store saved = open();
+        EXPECT_EQ(saved.getInt("points", -1), -1);
+        EXPECT_THAT(log.problems(),
+                    ElementsAre(HasSubstr("cannot be written (it holds what the game never made)")));
+    };
+    // A view that never ends would be read forever.
+    EXPECT_TRUE(support::inOwnProcess(playOn, std::chrono::seconds(20)));
+    // Or the folder could not go with the test.
+    fs::permissions(folder.path(), fs::perms::owner_all);
+}
+
+TEST_F(Saving, SomethingThatIsNoFileInPlaceOfTheSaveIsNamedAndNeverOpened)
+{
+    const auto makePipe = [](const fs::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); };
+    const auto makeFolder = [](const fs::path& path) { fs::create_directory(path); };
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        const char* companion;
+    };
+    for (const Case& odd : {Case{"a pipe", makePipe, ""},
+                            {"a folder", makeFolder, ""},
+                            {"a pipe for the log", makePipe, "-wal"},
+                            {"a pipe for the index", makePipe, "-shm"}}) {
+        SCOPED_TRACE(odd.name);
+        open().setInt("points", 1);
+        const std::string before = contentOf(file);
+        const fs::path noFile = file.string() + odd.companion;
+        fs::remove(noFile);
+        odd.make(noFile);
+        const fs::file_type kind = fs::status(noFile).type();
+
+        const auto playOn = [this, &noFile] {
+            Store saved = open();
+            saved.setInt("points", 2);
+            EXPECT_EQ(saved.getInt("points"), 2);
+            EXPECT_THAT(log.problems(), ElementsAre(AllOf(HasSubstr(noFile.string() + " is not a file"),
+                                                          HasSubstr("cannot be written"))));
+        };
+        // A blocked open would never end.
+        EXPECT_TRUE(support::inOwnProcess(playOn, std::chrono::seconds(20)));
+        EXPECT_EQ(fs::status(noFile).type(), kind);
+        if (*odd.companion) {
+            EXPECT_TRUE(sameBytes(before, contentOf(file)));
+        }
+        fs::remove_all(folder.path());
+        fs::create_directory(folder.path());
     }
 }
 
