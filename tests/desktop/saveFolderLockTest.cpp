@@ -1,0 +1,49 @@
+#include "host/saveFolderLock.h"
+#include "support/headlessHost.h"
+#include "support/ownProcess.h"
+
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+
+namespace {
+
+using desktop::SaveFolderLock;
+using namespace testing;
+namespace fs = std::filesystem;
+
+TEST(SaveFolderLock, ALockInAnOddPlaceIsNamedOrStillHoldsAndNeverWaits)
+{
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        /// Whether it can still keep a second copy off, or is named in one line.
+        bool holds;
+    };
+    for (const Case& odd :
+         {Case{"a link to nowhere", [](const fs::path& lock) { fs::create_symlink("gone/save.lock", lock); },
+               false},
+          {"a folder", [](const fs::path& lock) { fs::create_directory(lock); }, true},
+          {"a pipe that cannot be written",
+           [](const fs::path& lock) { ASSERT_EQ(mkfifo(lock.c_str(), 0444), 0); }, true}}) {
+        SCOPED_TRACE(odd.name);
+        const support::TemporaryFolder saves;
+        const fs::path lock = saves.path() / "save.lock";
+        odd.make(lock);
+
+        const auto takeTwoLocks = [&] {
+            const support::LogRecorder log;
+            const SaveFolderLock first(saves.path());
+            EXPECT_FALSE(first.heldByAnother());
+            EXPECT_EQ(SaveFolderLock(saves.path()).heldByAnother(), odd.holds);
+            if (odd.holds)
+                EXPECT_THAT(log.problems(), IsEmpty());
+            else
+                EXPECT_THAT(log.problems(),
+                            ElementsAre(AllOf(HasSubstr(lock.string()), HasSubstr("cannot be opened"))));
+        };
+        // An open that waited would never end.
+        EXPECT_TRUE(support::inOwnProcess(takeTwoLocks, std::chrono::seconds(20)));
+    }
+}
+
+} // namespace
