@@ -19,6 +19,19 @@ namespace {
 using Seconds = std::chrono::duration<double>;
 
 std::atomic<bool> wasSignalled = false;
+std::atomic<bool> hasBegun = false;
+
+/// A game that is still starting has nothing of its own to finish (every write is already on disk), and may
+/// be waiting for something that never comes: it ends at once. From the first frame on, the loop ends the
+/// game.
+void onSignal(int signal)
+{
+    if (!hasBegun) {
+        std::signal(signal, SIG_DFL);
+        std::raise(signal);
+    }
+    wasSignalled = true;
+}
 
 double now()
 {
@@ -40,7 +53,7 @@ KeyboardFingers::Keys heldKeys()
 void FrameLoop::catchSignals()
 {
     for (const int signal : {SIGINT, SIGTERM})
-        std::signal(signal, [](int) { wasSignalled = true; });
+        std::signal(signal, onSignal);
 }
 
 FrameLoop::FrameLoop(Activity& activity) : activity_(activity), pacer_(stage().frameInterval())
@@ -52,6 +65,7 @@ FrameLoop::FrameLoop(Activity& activity) : activity_(activity), pacer_(stage().f
 
 void FrameLoop::run()
 {
+    hasBegun = true;
     pacer_.restart(now());
     while (!isClosed_ && !wasSignalled) {
         if (stage().isAnimating())

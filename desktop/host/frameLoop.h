@@ -13,7 +13,7 @@ class Activity;
 /// Drives a launched game in the stage's window: takes its events, steps it and draws it.
 class FrameLoop {
 public:
-    /// From now on SIGINT and SIGTERM end a loop, even one that has not begun, instead of the process.
+    /// From now on SIGINT and SIGTERM end the process at once until a loop runs, and then end the loop.
     static void catchSignals();
 
     explicit FrameLoop(Activity& activity);
