@@ -9,7 +9,7 @@ namespace desktop {
 class SaveFolderLock {
 public:
     /// Makes the folder if need be. Where no lock can be made, as in a folder that cannot be written, nothing
-    /// is locked, and the game plays on with what it can read.
+    /// is locked, which is said in one line, and the game plays on with what it can read.
     explicit SaveFolderLock(const std::string& folder);
     ~SaveFolderLock();
 
