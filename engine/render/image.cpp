@@ -98,6 +98,9 @@ std::optional<Image> decodePlainPng(std::string_view bytes)
     std::uint32_t width = 0;
     std::uint32_t height = 0;
     std::string compressed;
+    // The general decoder calls a second header, or image data that another chunk splits, damage.
+    bool headed = false;
+    enum class ImageData { Ahead, Running, Behind } imageData = ImageData::Ahead;
     bool ended = false;
     for (std::size_t at = pngSignature.size(); !ended;) {
         if (bytes.size() - at < 12)
@@ -109,13 +112,19 @@ std::optional<Image> decodePlainPng(std::string_view bytes)
         const std::string_view data = bytes.substr(at + 8, length);
         if (libdeflate_crc32(0, bytes.data() + at + 4, length + 4) != number(at + 8 + length))
             return std::nullopt;
+        if (type != "IDAT" && imageData == ImageData::Running)
+            imageData = ImageData::Behind;
         if (type == "IHDR") {
             // Eight bits, RGBA, the only compression and filtering, no interlacing.
-            if (length != 13 || data.substr(8) != std::string_view("\x08\x06\x00\x00\x00", 5))
+            if (headed || length != 13 || data.substr(8) != std::string_view("\x08\x06\x00\x00\x00", 5))
                 return std::nullopt;
+            headed = true;
             width = number(at + 8);
             height = number(at + 12);
         } else if (type == "IDAT") {
+            if (imageData == ImageData::Behind)
+                return std::nullopt;
+            imageData = ImageData::Running;
             compressed += data;
         } else if (type == "IEND") {
             ended = true;

@@ -24,16 +24,18 @@ std::string jpegFrame(char frame, std::uint16_t width, std::uint16_t height)
 
 } // namespace
 
+std::string pngChunk(std::string_view type, std::string_view data)
+{
+    const std::string body = std::string(type) + std::string(data);
+    return bigEndian(data.size(), 4) + body + bigEndian(libdeflate_crc32(0, body.data(), body.size()), 4);
+}
+
 std::string pngHeader(std::uint32_t width, std::uint32_t height, char colourType)
 {
-    const auto chunk = [](std::string_view type, const std::string& data) {
-        const std::string body = std::string(type) + data;
-        return bigEndian(data.size(), 4) + body + bigEndian(libdeflate_crc32(0, body.data(), body.size()), 4);
-    };
     return "\x89PNG\r\n\x1a\n" +
-           chunk("IHDR",
-                 bigEndian(width, 4) + bigEndian(height, 4) + '\x08' + colourType + std::string(3, '\0')) +
-           chunk("IEND", "");
+           pngChunk("IHDR",
+                    bigEndian(width, 4) + bigEndian(height, 4) + '\x08' + colourType + std::string(3, '\0')) +
+           pngChunk("IEND", "");
 }
 
 std::string jpegHeader(char frame, std::uint16_t width, std::uint16_t height)

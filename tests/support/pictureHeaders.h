@@ -2,8 +2,12 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace support {
+
+/// A chunk of a PNG: its length, its type, the data and their checksum.
+std::string pngChunk(std::string_view type, std::string_view data);
 
 /// A PNG of eight bits a channel, in the given colour type, that ends after its header.
 std::string pngHeader(std::uint32_t width, std::uint32_t height, char colourType);

@@ -94,45 +94,72 @@ TEST(Pictures, OfAnUnreadKindOrLargerThanTheirHeaderMayClaimAreRefusedByName)
     }
 }
 
-// The decoder paints whatever a JPEG lacks grey, and says so only in a warning: a page cut after the bytes of
-// an end marker in a comment, a header that claims more than the data holds, bytes between segments or
-// before the end.
-TEST(Pictures, ThatTheJpegDecoderWarnsOfAreRefusedByName)
+// A JPEG decoder paints whatever a picture lacks grey and says so only in a warning: a page cut after the
+// bytes of an end marker in a comment, a header that claims more than the data holds, bytes between segments
+// or before the end. The fast reader of plain PNGs refuses what the general decoder refuses: a second header,
+// image data split by another chunk.
+TEST(Pictures, ThatTheirDecodersCallDamagedAreRefusedByName)
 {
     const support::TemporaryFolder assets;
     support::HeadlessHost host({.assetFolder = assets.path()});
-    const std::filesystem::path page = std::filesystem::path(LODESTONE_ASSETS) / "manga/P1_1.jpg";
-    std::filesystem::copy_file(page, assets.path() / "page.jpg");
-    const std::string whole = *files().read("page.jpg");
-    const std::size_t frame = segmentOf(whole, '\xC0');
-    const std::size_t scan = segmentOf(whole, '\xDA');
+    const auto shipped = [&assets](const char* file) {
+        const std::filesystem::path baked = std::filesystem::path(LODESTONE_ASSETS) / file;
+        std::filesystem::copy_file(baked, assets.path() / baked.filename());
+        return *files().read(baked.filename().string());
+    };
+    const std::string page = shipped("manga/P1_1.jpg");
+    const std::size_t frame = segmentOf(page, '\xC0');
+    const std::size_t scan = segmentOf(page, '\xDA');
     ASSERT_NE(frame, std::string::npos);
     ASSERT_NE(scan, std::string::npos);
-
     const auto commentedAndCut = [&] {
         const std::string comment("\xFF\xFE\x00\x06\xFF\xD9\xFF\xD9", 8);
-        return (whole.substr(0, 2) + comment + whole.substr(2)).substr(0, whole.size() / 2);
+        return (page.substr(0, 2) + comment + page.substr(2)).substr(0, page.size() / 2);
     };
     const auto claiming = [&](std::uint16_t side) {
-        std::string bytes = whole;
+        std::string bytes = page;
         for (std::size_t at : {frame + 5, frame + 7}) {
             bytes[at] = static_cast<char>(side >> 8);
             bytes[at + 1] = static_cast<char>(side & 0xFF);
         }
         return bytes;
     };
-    const std::pair<const char*, std::string> pictures[] = {
-        {"cut after a comment's end marker", commentedAndCut()},
-        {"without its end marker", whole.substr(0, whole.size() - 2)},
-        {"claiming the longest side", claiming(Image::longestSide)},
-        {"with bytes before its scan", whole.substr(0, scan) + "ABC" + whole.substr(scan)},
-        {"with bytes before its end", whole.substr(0, whole.size() - 2) + std::string(16, 'A') + "\xFF\xD9"},
+
+    // The signature, then the header's chunk; the image data may come after other chunks.
+    const std::string sheet = shipped("charaAndScene/select.png");
+    constexpr std::size_t signature = 8;
+    constexpr std::size_t headerChunk = 12 + 13;
+    const std::size_t imageData = sheet.find("IDAT") - 4;
+    ASSERT_LT(imageData, sheet.size());
+    const auto split = [&] {
+        std::uint32_t length = 0;
+        for (std::size_t byte = 0; byte < 4; ++byte)
+            length = length << 8 | static_cast<std::uint8_t>(sheet[imageData + byte]);
+        const std::string data = sheet.substr(imageData + 8, length);
+        return sheet.substr(0, imageData) + support::pngChunk("IDAT", data.substr(0, length / 2)) +
+               support::pngChunk("tEXt", std::string("a\0b", 3)) +
+               support::pngChunk("IDAT", data.substr(length / 2)) + sheet.substr(imageData + 12 + length);
     };
-    for (const auto& [damage, bytes] : pictures) {
+    const auto twoHeaders = [&] {
+        const std::size_t end = signature + headerChunk;
+        return sheet.substr(0, end) + sheet.substr(signature, headerChunk) + sheet.substr(end);
+    };
+
+    const std::tuple<const char*, const char*, std::string> pictures[] = {
+        {"page.jpg", "cut after a comment's end marker", commentedAndCut()},
+        {"page.jpg", "without its end marker", page.substr(0, page.size() - 2)},
+        {"page.jpg", "claiming the longest side", claiming(Image::longestSide)},
+        {"page.jpg", "with bytes before its scan", page.substr(0, scan) + "ABC" + page.substr(scan)},
+        {"page.jpg", "with bytes before its end",
+         page.substr(0, page.size() - 2) + std::string(16, 'A') + "\xFF\xD9"},
+        {"sheet.png", "with a second header", twoHeaders()},
+        {"sheet.png", "with its image data split", split()},
+    };
+    for (const auto& [file, damage, bytes] : pictures) {
         host.log.clear();
-        assets.write("damaged.jpg", bytes);
-        EXPECT_EQ(Image::load("damaged.jpg"), std::nullopt) << damage;
-        EXPECT_EQ(host.log.count("damaged.jpg is damaged"), 1) << damage;
+        assets.write(file, bytes);
+        EXPECT_EQ(Image::load(file), std::nullopt) << damage;
+        EXPECT_EQ(host.log.count(fmt::format("{} is damaged", file)), 1) << damage;
         EXPECT_EQ(host.log.problems().size(), 1U) << damage;
     }
 }
