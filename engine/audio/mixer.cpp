@@ -80,12 +80,14 @@ Mix_Chunk* Mixer::loadEffect(const std::string& path)
 {
     if (!open())
         return nullptr;
-    auto& effect = effects_[path];
-    if (!effect)
-        effect.reset(Mix_LoadWAV(path.c_str()));
-    if (!effect)
-        warnOfDamage(path);
-    return effect.get();
+    // One that cannot be played stays null, so that it is neither decoded nor reported again.
+    const auto [effect, isNew] = effects_.try_emplace(path);
+    if (isNew) {
+        effect->second.reset(Mix_LoadWAV(path.c_str()));
+        if (!effect->second)
+            warnOfDamage(path);
+    }
+    return effect->second.get();
 }
 
 void Mixer::setMusicPaused(bool paused)

@@ -17,7 +17,7 @@ public:
     void playMusic(const std::string& path);
     void playEffect(const std::string& path, float gain);
 
-    /// Null for a sound that cannot be played.
+    /// Null for a sound that cannot be played, which is named once.
     Mix_Chunk* loadEffect(const std::string& path);
 
     void setMusicPaused(bool paused);

@@ -78,6 +78,15 @@ TEST_F(Sound, AMissingOrDamagedSoundIsNamedAndTheNextOnePlays)
         EXPECT_THAT(log.problems(), testing::AllOf(testing::Not(IsEmpty()), testing::Each(HasSubstr(file))));
     }
 
+    // An effect that is played again and again is decoded, and named, only the first time.
+    for (const char* file : {"empty.mp3", "noise.mp3", "cut.wav"}) {
+        log.clear();
+        sound.playEffect(file, 1);
+        sound.preloadEffect(file);
+        sound.waitUntilIdle();
+        EXPECT_THAT(log.problems(), IsEmpty()) << file;
+    }
+
     playBoth("long.wav");
     EXPECT_TRUE(Mix_PlayingMusic());
     EXPECT_EQ(Mix_Playing(everyChannel), 1);
