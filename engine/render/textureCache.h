@@ -11,13 +11,14 @@ namespace engine {
 /// Textures by file name. Emptying it takes nothing from the sprites and frames that use them.
 class TextureCache : public Service<TextureCache> {
 public:
-    /// Null, with a logged warning, when the file is missing or damaged.
+    /// Null, with a logged warning the first time, when the file is missing or damaged.
     Ref<Texture> load(std::string_view file);
 
-    /// Decodes in the background. `done` always comes, on a later frame, with null on failure. The texture
-    /// gets the default format of the moment of this call.
+    /// Decodes in the background, unless the file was asked for before. `done` always comes, on a later
+    /// frame, with null on failure. The texture gets the default format of the moment of this call.
     void loadAsync(std::string_view file, std::function<void(Texture*)> done);
 
+    /// Also forgets the files that failed.
     void clear();
 
     /// Textures made from this file from now on come with their mipmaps.
@@ -27,7 +28,8 @@ public:
     void setDefaultFormat(PixelFormat format) { defaultFormat_ = format; }
 
 private:
-    Texture* find(std::string_view file) const;
+    /// Null for a file not asked for yet; a null texture for one that failed.
+    const Ref<Texture>* find(std::string_view file) const;
     Texture* add(std::string_view file, std::optional<Image>&& image, PixelFormat format);
 
     StringMap<Ref<Texture>> textures_;

@@ -149,10 +149,21 @@ TEST_F(Sprites, MissingAndDamagedFilesAreNamedAndGiveNull)
     std::string bent = *files().read("bent.png");
     bent[bent.size() - 20] ^= 0x40; // In the last picture data, under its checksum.
     assets.write("bent.png", bent);
-    for (const char* file : {"missing.png", "empty.png", "text.png", "cut.png", "wide.png", "bent.png"}) {
+    const std::array pictures{"missing.png", "empty.png", "text.png", "cut.png", "wide.png", "bent.png"};
+    for (const char* file : pictures) {
         EXPECT_EQ(Sprite::create(file), nullptr) << file;
         EXPECT_TRUE(host.log.contains(file)) << file;
     }
+    // Asked for again, at once or in the background, each is neither read nor named again.
+    host.log.clear();
+    int answers = 0;
+    for (const char* file : pictures) {
+        EXPECT_EQ(Sprite::create(file), nullptr) << file;
+        textures().loadAsync(file, [&answers](Texture* texture) { answers += texture == nullptr; });
+    }
+    host.step();
+    EXPECT_EQ(answers, std::ssize(pictures));
+    EXPECT_THAT(host.log.problems(), testing::IsEmpty());
 
     assets.write("cut.plist", "<plist><dict><key>fra");
     assets.write("bare.plist", R"(<?xml version="1.0"?><plist><dict></dict></plist>)");
