@@ -47,9 +47,11 @@ std::string describe(int result)
     return result == foreignSchema ? "it holds what the game never made" : sqlite3_errstr(result);
 }
 
-fs::path fileBehindLinks(fs::path path)
+/// Makes the folder of the save if need be, but never one that a link leads to.
+fs::path madeFolderAndFileBehindLinks(fs::path path)
 {
     std::error_code error;
+    fs::create_directories(path.parent_path(), error);
     for (int hop = 0; hop < mostLinksFollowed && fs::is_symlink(path, error); ++hop) {
         const fs::path target = fs::read_symlink(path, error);
         if (error)
@@ -164,7 +166,7 @@ void bindValue(sqlite3_stmt* statement, int index, const StoredValue& value)
 
 } // namespace
 
-StoreFile::StoreFile(fs::path path) : path_(fileBehindLinks(std::move(path)))
+StoreFile::StoreFile(fs::path path) : path_(madeFolderAndFileBehindLinks(std::move(path)))
 {
     if (const std::optional<fs::path> noFile = firstThatIsNoFile(path_)) {
         warnOfLostWrites(fmt::format("{} is not a file", noFile->string()));
@@ -207,8 +209,6 @@ void StoreFile::write(std::string_view key, StoredValue value)
 int StoreFile::openForWriting()
 {
     std::error_code ignored;
-    fs::create_directories(path_.parent_path(), ignored);
-
     int result = connect(fs::absolute(path_, ignored), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     // Before the set-up, which would change another program's file.
     if (result == SQLITE_OK)

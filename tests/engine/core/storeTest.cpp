@@ -227,6 +227,19 @@ TEST_F(Saving, ASaveReachedThroughALinkIsReadWithTheLogBesideWhatItLeadsTo)
     EXPECT_EQ(open().getInt("points"), 6);
 }
 
+TEST_F(Saving, ALinkIntoAMissingFolderMakesNoFolderThere)
+{
+    // Such as a drive that is not mounted now.
+    const fs::path missing = folder.path() / "unmounted";
+    fs::create_symlink(missing / "save.db", file);
+    Store saved = open();
+    saved.setInt("points", 5);
+
+    EXPECT_EQ(saved.getInt("points"), 5);
+    EXPECT_FALSE(fs::exists(missing));
+    EXPECT_EQ(log.count("cannot be written"), 1);
+}
+
 TEST_F(Saving, AFileThatTheGameDidNotWriteIsKeptAsideWhole)
 {
     struct Case {
