@@ -3,11 +3,13 @@
 #include "core/handle.h"
 #include "core/log.h"
 
-#include <libxml/xmlreader.h>
+#include <libxml/parser.h>
+#include <libxml/parserInternals.h>
 
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -81,6 +83,13 @@ std::optional<Value> scalarOf(Element element, std::string text)
     }
 }
 
+/// The parser keeps a document of its own for the declarations of a document type, even with no tree built.
+void freeParser(xmlParserCtxt* parser)
+{
+    xmlFreeDoc(parser->myDoc);
+    xmlFreeParserCtxt(parser);
+}
+
 /// A dictionary or an array still open. An array's entries are read for their form, and left out.
 struct Open {
     Element element = Element::Dictionary;
@@ -89,28 +98,27 @@ struct Open {
 };
 
 /// Reads one list, holding the open dictionaries and arrays on a stack of its own, so that the depth is
-/// known at every tag whatever stands around it.
+/// known at every tag whatever stands around it. The library's parser reads the markup in one pass and calls
+/// back for each tag and piece of text; this keeps no tree of it.
 class Reader {
 public:
-    Reader(std::string_view text, std::string_view name) : name_(name)
+    explicit Reader(std::string_view name) : name_(name) {}
+
+    std::optional<Dictionary> read(std::string_view text)
     {
         // Sets up the library's tables once, before any thread reads a list.
         [[maybe_unused]] static const bool ready = (xmlInitParser(), true);
-        reader_.reset(
-            xmlReaderForMemory(text.data(), static_cast<int>(text.size()), nullptr, "UTF-8", readerOptions));
-        if (reader_)
-            xmlTextReaderSetStructuredErrorHandler(reader_.get(), &Reader::noteError, this);
-    }
-
-    std::optional<Dictionary> read()
-    {
-        // What follows the root dictionary is read for its form only, as the format leaves it out.
-        int step = 0;
-        while (reader_ && problem_.empty() && (step = xmlTextReaderRead(reader_.get())) == 1)
-            if (!root_)
-                readNode();
-        if (!reader_ || step < 0 || (!root_ && problem_.empty()))
-            refuse(reader_ && step == 0 ? "it ends before its dictionary does" : "");
+        const Handle<xmlParserCtxt, freeParser> parser(
+            xmlCreateMemoryParserCtxt(text.data(), static_cast<int>(text.size())));
+        if (parser) {
+            parser_ = parser.get();
+            *parser->sax = callbacks();
+            parser->userData = this;
+            xmlCtxtUseOptions(parser.get(), readerOptions);
+            xmlParseDocument(parser.get());
+        }
+        if (!parser || !parser->wellFormed || !root_)
+            refuse(parser && parser->wellFormed ? "its list holds no dictionary" : "");
         if (!problem_.empty()) {
             log::warning("the property list \"{}\" is damaged: {}", name_, problem_);
             return std::nullopt;
@@ -119,50 +127,53 @@ public:
     }
 
 private:
-    void readNode()
+    static Reader& of(void* self) { return *static_cast<Reader*>(self); }
+
+    /// What follows the root dictionary is read for its form only, as the format leaves it out.
+    bool reading() const { return !root_ && problem_.empty(); }
+
+    static xmlSAXHandler callbacks()
     {
-        switch (xmlTextReaderNodeType(reader_.get())) {
-        case XML_READER_TYPE_ELEMENT:
-            return openElement();
-        case XML_READER_TYPE_END_ELEMENT:
-            return closeElement();
-        case XML_READER_TYPE_TEXT:
-        case XML_READER_TYPE_CDATA:
-        case XML_READER_TYPE_WHITESPACE:
-        case XML_READER_TYPE_SIGNIFICANT_WHITESPACE:
-            return addText(textOf(xmlTextReaderConstValue(reader_.get())));
-        case XML_READER_TYPE_COMMENT:
-        case XML_READER_TYPE_PROCESSING_INSTRUCTION:
-        case XML_READER_TYPE_DOCUMENT_TYPE:
-        case XML_READER_TYPE_XML_DECLARATION:
-            return;
-        default:
-            return refuse("it uses an entity");
-        }
+        xmlSAXHandler callbacks{};
+        callbacks.initialized = XML_SAX2_MAGIC;
+        callbacks.startElementNs = [](void* self, const xmlChar* name, const xmlChar* prefix, const xmlChar*,
+                                      int, const xmlChar**, int, int, const xmlChar**) {
+            if (of(self).reading())
+                of(self).openElement(prefix ? fmt::format("{}:{}", textOf(prefix), textOf(name))
+                                            : std::string(textOf(name)));
+        };
+        callbacks.endElementNs = [](void* self, const xmlChar*, const xmlChar*, const xmlChar*) {
+            if (of(self).reading())
+                of(self).closeElement();
+        };
+        callbacks.characters = [](void* self, const xmlChar* text, int length) {
+            if (of(self).reading())
+                of(self).addText({reinterpret_cast<const char*>(text), static_cast<std::size_t>(length)});
+        };
+        callbacks.ignorableWhitespace = callbacks.characters;
+        callbacks.cdataBlock = callbacks.characters;
+        // With no way to look entities up, the parser expands and fetches none.
+        callbacks.reference = [](void* self, const xmlChar* name) {
+            of(self).refuse(fmt::format("it uses the entity &{};", textOf(name)));
+        };
+        callbacks.serror = &Reader::noteError;
+        return callbacks;
     }
 
-    void openElement()
+    void openElement(const std::string& name)
     {
-        const std::string_view name = textOf(xmlTextReaderConstName(reader_.get()));
         const auto element = elementNamed(name);
         if (!element || scalar_ || (*element == Element::List) == inList_)
             return refuse(fmt::format("it has a <{}> where none belongs", name));
-        const bool empty = xmlTextReaderIsEmptyElement(reader_.get()) == 1;
         if (*element == Element::List) {
             inList_ = true;
-            if (empty)
-                refuse("it holds nothing");
         } else if (*element == Element::Dictionary || *element == Element::Array) {
             if (open_.size() == deepestNesting)
                 return refuse(fmt::format("it nests deeper than {} levels", deepestNesting));
             open_.push_back(Open{.element = *element, .entries = {}, .key = {}});
-            if (empty)
-                closeElement();
         } else {
             scalar_ = *element;
             text_.clear();
-            if (empty)
-                closeElement();
         }
     }
 
@@ -213,8 +224,11 @@ private:
             return;
         if (!parent.key)
             return refuse("an entry has no key");
+        // A later entry of the same key takes its place, also one that is left out.
         if (value)
             parent.entries.insert_or_assign(std::move(*parent.key), std::move(*value));
+        else
+            parent.entries.erase(*parent.key);
         parent.key.reset();
     }
 
@@ -222,6 +236,8 @@ private:
     {
         if (problem_.empty())
             problem_ = problem.empty() ? "it is not well formed" : std::move(problem);
+        if (parser_)
+            xmlStopParser(parser_);
     }
 
     static void noteError(void* self, xmlErrorPtr error)
@@ -235,7 +251,7 @@ private:
     }
 
     std::string_view name_;
-    Handle<xmlTextReader, xmlFreeTextReader> reader_;
+    xmlParserCtxt* parser_ = nullptr;
     bool inList_ = false;
     std::vector<Open> open_;
     std::optional<Element> scalar_;
@@ -248,12 +264,16 @@ private:
 
 std::optional<Dictionary> parsePropertyList(std::string_view text, std::string_view name)
 {
+    if (text.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+        log::warning("the property list \"{}\" is damaged: it is too large", name);
+        return std::nullopt;
+    }
     // A list that was cut off between two entries would otherwise read as a whole one.
     if (text.rfind("</plist>") == std::string_view::npos) {
         log::warning("the property list \"{}\" is damaged: it is cut off", name);
         return std::nullopt;
     }
-    return Reader(text, name).read();
+    return Reader(name).read(text);
 }
 
 } // namespace engine

@@ -26,11 +26,11 @@ std::vector<SettingChange> everyNumberIn(const std::vector<std::string>& prefixe
 {
     const std::set<std::string> numbers{"real", "integer", "true", "false"};
     std::vector<SettingChange> changes;
-    for (const auto& [section, key, kind] : shippedSettings())
-        if (numbers.contains(kind) && std::ranges::any_of(prefixes, [&section](const auto& prefix) {
-                return section.starts_with(prefix);
+    for (const SettingEntry& entry : shippedSettings())
+        if (numbers.contains(entry.kind) && std::ranges::any_of(prefixes, [&entry](const auto& prefix) {
+                return entry.section.starts_with(prefix);
             }))
-            changes.push_back({section, key, value});
+            changes.push_back({entry.section, entry.key, value});
     return changes;
 }
 

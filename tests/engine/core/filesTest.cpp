@@ -19,6 +19,8 @@ constexpr std::string_view propertyList = R"(<?xml version="1.0" encoding="UTF-8
 <plist version="1.0"><dict>
     <key>race</key><dict>
         <key>far</key><integer>-1</integer>
+        <key>rate</key><string>replaced</string>
+        <key>list</key><string>replaced by a kind left out</string>
         <key>rate</key><real>0.25</real>
         <key>huge</key><real>1e300</real>
         <key>night</key><true/>
@@ -86,7 +88,7 @@ TEST_F(Assets, APropertyListNestedPastTheLimitIsRefusedWhateverStandsAroundItsTa
         const char* trick;
         std::string_view open;
         std::string_view close = "</dict>";
-        std::string_view prefix = "";
+        std::string_view prefix;
     } tricks[] = {
         {"none", dictionary},
         {"arrays", "<array>", "</array>"},
