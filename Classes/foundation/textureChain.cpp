@@ -8,6 +8,15 @@
 
 using namespace engine;
 
+namespace {
+
+std::string pictureFile(const std::string& file)
+{
+    return isSheet(file) ? SpriteFrameCache::pictureOf(file) : file;
+}
+
+} // namespace
+
 void TextureChain::load(std::deque<Entry> entries, std::function<void()> done, int attempts)
 {
     const Ref<TextureChain> chain = makeRef<TextureChain>();
@@ -39,7 +48,7 @@ void TextureChain::requestFirst()
     const auto& [file, format] = entries_.front();
     log::debug("{}", file);
     textures().setDefaultFormat(format);
-    textures().loadAsync(isSheet(file) ? SpriteFrameCache::pictureOf(file) : file,
+    textures().loadAsync(pictureFile(file),
                          [chain = Ref(this)](Texture* loaded) { chain->loadNextTexture(loaded); });
 }
 
@@ -48,6 +57,8 @@ void TextureChain::loadNextTexture(Texture* loaded)
     const std::string file = entries_.front().file;
     if (!loaded && ++failures_ < attempts_) {
         log::warning("load pic failed, try again");
+        // The cache would answer with the failure it keeps instead of reading the file again.
+        textures().forgetFailure(pictureFile(file));
     } else {
         if (!loaded)
             log::warning("going on without {}", file);

@@ -34,6 +34,12 @@ void TextureCache::clear()
     textures_.clear();
 }
 
+void TextureCache::forgetFailure(std::string_view file)
+{
+    if (const auto found = textures_.find(file); found != textures_.end() && !found->second)
+        textures_.erase(found);
+}
+
 const Ref<Texture>* TextureCache::find(std::string_view file) const
 {
     const auto found = textures_.find(file);

@@ -21,6 +21,9 @@ public:
     /// Also forgets the files that failed.
     void clear();
 
+    /// The next load of this file reads it again if it failed.
+    void forgetFailure(std::string_view file);
+
     /// Textures made from this file from now on come with their mipmaps.
     void mipmapWhenMade(std::string_view file) { mipmapped_.emplace(file, true); }
 

@@ -117,6 +117,7 @@ TEST(Portraits, ADamagedSheetIsTriedThreeTimesAndThenLeftOut)
 
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(host.log.count("load pic failed, try again"), 2);
+    EXPECT_EQ(host.log.count("Character.png is neither"), 3);
     EXPECT_NE(spriteFrames().find("star.png"), nullptr);
     EXPECT_EQ(textures().defaultFormat(), PixelFormat::Rgba8888);
 }
