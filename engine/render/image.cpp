@@ -98,8 +98,13 @@ std::optional<Image> decodePlainPng(std::string_view bytes)
     std::uint32_t width = 0;
     std::uint32_t height = 0;
     std::string compressed;
-    // The general decoder calls a second header, or image data that another chunk splits, damage.
+    // The general decoder calls a second header or palette, a type of other bytes than letters, or image data
+    // that another chunk splits, damage.
+    const auto isLetter = [](char byte) {
+        return (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z');
+    };
     bool headed = false;
+    bool paletted = false;
     enum class ImageData { Ahead, Running, Behind } imageData = ImageData::Ahead;
     bool ended = false;
     for (std::size_t at = pngSignature.size(); !ended;) {
@@ -110,7 +115,8 @@ std::optional<Image> decodePlainPng(std::string_view bytes)
             return std::nullopt;
         const std::string_view type = bytes.substr(at + 4, 4);
         const std::string_view data = bytes.substr(at + 8, length);
-        if (libdeflate_crc32(0, bytes.data() + at + 4, length + 4) != number(at + 8 + length))
+        if (libdeflate_crc32(0, bytes.data() + at + 4, length + 4) != number(at + 8 + length) ||
+            !std::ranges::all_of(type, isLetter))
             return std::nullopt;
         if (type != "IDAT" && imageData == ImageData::Running)
             imageData = ImageData::Behind;
@@ -126,9 +132,13 @@ std::optional<Image> decodePlainPng(std::string_view bytes)
                 return std::nullopt;
             imageData = ImageData::Running;
             compressed += data;
+        } else if (type == "PLTE") {
+            if (paletted)
+                return std::nullopt;
+            paletted = true;
         } else if (type == "IEND") {
             ended = true;
-        } else if ((type[0] & 0x20) == 0 && type != "PLTE") {
+        } else if ((type[0] & 0x20) == 0) {
             return std::nullopt; // A critical chunk that these pictures never have.
         }
         at += 12 + length;

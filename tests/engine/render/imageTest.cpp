@@ -96,8 +96,8 @@ TEST(Pictures, OfAnUnreadKindOrLargerThanTheirHeaderMayClaimAreRefusedByName)
 
 // A JPEG decoder paints whatever a picture lacks grey and says so only in a warning: a page cut after the
 // bytes of an end marker in a comment, a header that claims more than the data holds, bytes between segments
-// or before the end. The fast reader of plain PNGs refuses what the general decoder refuses: a second header,
-// image data split by another chunk.
+// or before the end. The fast reader of plain PNGs refuses what the general decoder refuses: a second header
+// or palette, a chunk type of other bytes than letters, image data split by another chunk.
 TEST(Pictures, ThatTheirDecodersCallDamagedAreRefusedByName)
 {
     const support::TemporaryFolder assets;
@@ -140,10 +140,11 @@ TEST(Pictures, ThatTheirDecodersCallDamagedAreRefusedByName)
                support::pngChunk("tEXt", std::string("a\0b", 3)) +
                support::pngChunk("IDAT", data.substr(length / 2)) + sheet.substr(imageData + 12 + length);
     };
-    const auto twoHeaders = [&] {
+    const auto behindHeader = [&](const std::string& chunks) {
         const std::size_t end = signature + headerChunk;
-        return sheet.substr(0, end) + sheet.substr(signature, headerChunk) + sheet.substr(end);
+        return sheet.substr(0, end) + chunks + sheet.substr(end);
     };
+    const std::string palette = support::pngChunk("PLTE", std::string(3, '\0'));
 
     const std::tuple<const char*, const char*, std::string> pictures[] = {
         {"page.jpg", "cut after a comment's end marker", commentedAndCut()},
@@ -152,7 +153,9 @@ TEST(Pictures, ThatTheirDecodersCallDamagedAreRefusedByName)
         {"page.jpg", "with bytes before its scan", page.substr(0, scan) + "ABC" + page.substr(scan)},
         {"page.jpg", "with bytes before its end",
          page.substr(0, page.size() - 2) + std::string(16, 'A') + "\xFF\xD9"},
-        {"sheet.png", "with a second header", twoHeaders()},
+        {"sheet.png", "with a second header", behindHeader(sheet.substr(signature, headerChunk))},
+        {"sheet.png", "with a second palette", behindHeader(palette + palette)},
+        {"sheet.png", "with a chunk whose type is not letters", behindHeader(support::pngChunk("te5t", ""))},
         {"sheet.png", "with its image data split", split()},
     };
     for (const auto& [file, damage, bytes] : pictures) {
