@@ -1,9 +1,12 @@
 #include "host/saveFolderLock.h"
 #include "support/headlessHost.h"
 #include "support/ownProcess.h"
+#include "support/unwritable.h"
 
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+
+#include <optional>
 
 namespace {
 
@@ -18,19 +21,24 @@ TEST(SaveFolderLock, ALockInAnOddPlaceIsNamedOrStillHoldsAndNeverWaits)
         std::function<void(const fs::path&)> make;
         /// Whether it can still keep a second copy off, or is named in one line.
         bool holds;
+        /// Whether the folder and what is in it are made unwritable for whoever runs the test.
+        bool unwritable = false;
     };
     for (const Case& odd :
          {Case{"a link to nowhere", [](const fs::path& lock) { fs::create_symlink("gone/save.lock", lock); },
                false},
           {"a folder", [](const fs::path& lock) { fs::create_directory(lock); }, true},
           {"a pipe that cannot be written",
-           [](const fs::path& lock) { ASSERT_EQ(mkfifo(lock.c_str(), 0444), 0); }, true}}) {
+           [](const fs::path& lock) { ASSERT_EQ(mkfifo(lock.c_str(), 0444), 0); }, true, true}}) {
         SCOPED_TRACE(odd.name);
         const support::TemporaryFolder saves;
         const fs::path lock = saves.path() / "save.lock";
         odd.make(lock);
 
         const auto takeTwoLocks = [&] {
+            std::optional<support::Unwritable> unwritable;
+            if (odd.unwritable)
+                unwritable.emplace(std::initializer_list{saves.path()});
             const support::LogRecorder log;
             const SaveFolderLock first(saves.path());
             EXPECT_FALSE(first.heldByAnother());
@@ -43,6 +51,8 @@ TEST(SaveFolderLock, ALockInAnOddPlaceIsNamedOrStillHoldsAndNeverWaits)
         };
         // An open that waited would never end.
         EXPECT_TRUE(support::inOwnProcess(takeTwoLocks, std::chrono::seconds(20)));
+        // Or the folder could not go with the test.
+        fs::permissions(saves.path(), fs::perms::owner_all);
     }
 }
 

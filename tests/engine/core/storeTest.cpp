@@ -2,8 +2,8 @@
 
 #include "support/headlessHost.h"
 #include "support/ownProcess.h"
+#include "support/unwritable.h"
 
-#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -60,53 +60,6 @@ testing::AssertionResult sameBytes(std::string_view expected, std::string_view a
                "{} bytes (digest {:016x}) where {} (digest {:016x}) were expected, differing from offset {}",
                actual.size(), digest(actual), expected.size(), digest(expected), firstDifference);
 }
-
-bool isWritable(const fs::path& path)
-{
-    return faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
-}
-
-/// While it lives, neither the folders nor the files in them can be written by this process, whoever started
-/// it: they are made read-only, and root, which writes past that, acts as nobody.
-class Unwritable {
-public:
-    explicit Unwritable(std::initializer_list<fs::path> folders)
-    {
-        for (const fs::path& folder : folders) {
-            for (const auto& entry : fs::directory_iterator(folder))
-                keep(entry.path(), readOnlyFile);
-            keep(folder, readOnlyFolder);
-        }
-        EXPECT_TRUE(user_ != root || seteuid(nobody) == 0);
-    }
-
-    Unwritable(const Unwritable&) = delete;
-    Unwritable& operator=(const Unwritable&) = delete;
-
-    ~Unwritable()
-    {
-        EXPECT_EQ(seteuid(user_), 0);
-        for (const auto& [path, permissions] : earlier_)
-            fs::permissions(path, permissions);
-    }
-
-private:
-    static constexpr uid_t root = 0;
-    static constexpr uid_t nobody = 65534;
-    static constexpr fs::perms readOnlyFile = fs::perms(0444);
-    static constexpr fs::perms readOnlyFolder = fs::perms(0555);
-
-    void keep(const fs::path& path, fs::perms permissions)
-    {
-        earlier_.emplace(earlier_.begin(), path, fs::status(path).permissions());
-        fs::permissions(path, permissions);
-    }
-
-    uid_t user_ = geteuid();
-
-    /// The folders first, so that they can be written again before their files are.
-    std::vector<std::pair<fs::path, fs::perms>> earlier_;
-};
 
 TEST_F(Saving, ValuesOutliveTheStoreInAFolderThatItMakes)
 {
@@ -223,7 +176,7 @@ TEST_F(Saving, ASaveReachedThroughALinkIsReadWithTheLogBesideWhatItLeadsTo)
     // Without its index the log cannot be read in place, and a copy of both is read.
     fs::remove(progress.string() + "-shm");
 
-    const Unwritable unwritable{folder.path(), elsewhere.path()};
+    const support::Unwritable unwritable{folder.path(), elsewhere.path()};
     EXPECT_EQ(open().getInt("points"), 6);
 }
 
@@ -283,7 +236,7 @@ TEST_F(Saving, AFileThatTheGameDidNotWriteIsNotReadWhereItCannotBeKeptAside)
     runSql("CREATE VIEW kv AS WITH RECURSIVE counted(number) AS (SELECT 1 UNION ALL SELECT number + 1 FROM "
            "counted) SELECT 'points' AS key, number AS value FROM counted");
     const auto playOn = [this] {
-        const Unwritable unwritable{folder.path()};
+        const support::Unwritable unwritable{folder.path()};
         Store saved = open();
         EXPECT_EQ(saved.getInt("points", -1), -1);
         EXPECT_THAT(log.problems(),
@@ -376,11 +329,7 @@ TEST_F(Saving, AReadOnlyFolderStillGivesEveryFinishedWrite)
 
         const std::string before = contentOf(file) + contentOf(writeAheadLog);
         {
-            const Unwritable unwritable{folder.path()};
-            for (const auto& entry : fs::directory_iterator(folder.path()))
-                ASSERT_FALSE(isWritable(entry.path())) << entry.path();
-            ASSERT_FALSE(isWritable(folder.path()));
-
+            const support::Unwritable unwritable{folder.path()};
             Store saved = open();
             EXPECT_EQ(saved.getInt("points"), 4 + round);
             saved.setInt("points", 100);
