@@ -8,10 +8,36 @@
 #include "render/view.h"
 
 #include <SDL.h>
+#include <pthread.h>
+#include <sys/prctl.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
 
 namespace desktop {
 
 using namespace engine;
+
+namespace {
+
+pid_t parent = 0;
+
+void endWithParent()
+{
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    // The parent may have ended before it could be watched.
+    if (getppid() != parent)
+        _exit(EXIT_FAILURE);
+}
+
+} // namespace
+
+void endForksWithThisProcess()
+{
+    parent = getpid();
+    pthread_atfork(nullptr, nullptr, endWithParent);
+}
 
 Desktop sdlDesktop()
 {
@@ -20,6 +46,7 @@ Desktop sdlDesktop()
             [] { return View::startVideo() ? std::string(SDL_GetCurrentVideoDriver()) : std::string(); },
         .showBox =
             [](const std::string& title, const std::string& text) {
+                endForksWithThisProcess();
                 if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) != 0)
                     log::warning("Cannot show a message box: {}", SDL_GetError());
             },

@@ -22,6 +22,10 @@ struct Desktop {
 /// SDL's own.
 Desktop sdlDesktop();
 
+/// From now on a process forked from this one ends when this one does. SDL shows its message box from a
+/// process of its own, which would otherwise keep the box on screen after a signal had ended the game.
+void endForksWithThisProcess();
+
 /// Logs the line as an error. Started from a desktop, the game has no terminal that anyone reads, so where
 /// there is a display the line is shown in a message box as well; without one nothing waits.
 void refuseToStart(const std::string& line, const Desktop& desktop = sdlDesktop());
