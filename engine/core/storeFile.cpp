@@ -169,6 +169,9 @@ void bindValue(sqlite3_stmt* statement, int index, const StoredValue& value)
 StoreFile::StoreFile(fs::path path) : path_(madeFolderAndFileBehindLinks(std::move(path)))
 {
     if (const std::optional<fs::path> noFile = firstThatIsNoFile(path_)) {
+        // The file itself may still be read, without what is not a file beside it.
+        if (*noFile != path_)
+            readWhatWasSaved();
         warnOfLostWrites(fmt::format("{} is not a file", noFile->string()));
         return;
     }
@@ -179,11 +182,7 @@ StoreFile::StoreFile(fs::path path) : path_(madeFolderAndFileBehindLinks(std::mo
     if (result == SQLITE_OK)
         return;
 
-    // What was saved earlier may still be readable.
-    close();
-    if (!readCopy() && connect(immutableUri(path_), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI) == SQLITE_OK)
-        readRows();
-    close();
+    readWhatWasSaved();
     warnOfLostWrites(describe(result));
 }
 
@@ -285,6 +284,14 @@ int StoreFile::readRows()
     while ((result = sqlite3_step(rows.get())) == SQLITE_ROW)
         values_.insert_or_assign(bytesOf<std::string>(rows.get(), 0), valueOf(rows.get(), 1));
     return result == SQLITE_DONE ? SQLITE_OK : result;
+}
+
+void StoreFile::readWhatWasSaved()
+{
+    close();
+    if (!readCopy() && connect(immutableUri(path_), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI) == SQLITE_OK)
+        readRows();
+    close();
 }
 
 /// The latest writes may still be in the write-ahead log, which SQLite cannot always read in a folder that it

@@ -42,6 +42,9 @@ private:
     int checkIntegrity();
     int readRows();
 
+    /// What was saved earlier, as far as it can be read without writing anything.
+    void readWhatWasSaved();
+
     /// Whether the rows could be read from a copy of the file and its log.
     bool readCopy();
 

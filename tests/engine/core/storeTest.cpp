@@ -269,8 +269,10 @@ TEST_F(Saving, SomethingThatIsNoFileInPlaceOfTheSaveIsNamedAndNeverOpened)
         odd.make(noFile);
         const fs::file_type kind = fs::status(noFile).type();
 
-        const auto playOn = [this, &noFile] {
+        const auto playOn = [this, &noFile, &odd] {
             Store saved = open();
+            // The file itself is read where it is a file.
+            EXPECT_EQ(saved.getInt("points"), *odd.companion ? 1 : 0);
             saved.setInt("points", 2);
             EXPECT_EQ(saved.getInt("points"), 2);
             EXPECT_THAT(log.problems(), ElementsAre(AllOf(HasSubstr(noFile.string() + " is not a file"),
