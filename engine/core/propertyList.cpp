@@ -268,11 +268,6 @@ std::optional<Dictionary> parsePropertyList(std::string_view text, std::string_v
         log::warning("the property list \"{}\" is damaged: it is too large", name);
         return std::nullopt;
     }
-    // A list that was cut off between two entries would otherwise read as a whole one.
-    if (text.rfind("</plist>") == std::string_view::npos) {
-        log::warning("the property list \"{}\" is damaged: it is cut off", name);
-        return std::nullopt;
-    }
     return Reader(name).read(text);
 }
 
