@@ -20,9 +20,11 @@ std::vector<cpVect> convexHullOf(std::span<const Vec2> points)
 {
     if (points.empty() || !std::ranges::all_of(points, isWithinReach))
         return {};
-    std::vector<cpVect> hull(points.size());
+    // The hull's search reads one point past the last whenever the last part it splits off is empty: the
+    // spare point keeps that read inside the buffer (a buffer that ended at a page's end crashed a race).
+    std::vector<cpVect> hull(points.size() + 1);
     std::ranges::transform(points, hull.begin(), toChipmunk);
-    const int count = cpConvexHull(static_cast<int>(hull.size()), hull.data(), hull.data(), nullptr, 0);
+    const int count = cpConvexHull(static_cast<int>(points.size()), hull.data(), hull.data(), nullptr, 0);
     hull.resize(cpAreaForPoly(count, hull.data(), 0) > 0 ? count : 0);
     return hull;
 }
