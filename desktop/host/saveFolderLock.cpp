@@ -22,12 +22,18 @@ SaveFolderLock::SaveFolderLock(const std::string& folder)
     file_ = open(path.c_str(), O_RDWR | O_CREAT | flags, 0644);
     if (file_ < 0)
         file_ = open(path.c_str(), O_RDONLY | flags);
-    if (file_ < 0)
-        engine::log::warning("the lock {} cannot be opened ({}); a second copy of the game is not kept off "
-                             "these saves",
-                             path, std::strerror(errno));
-    else if (flock(file_, LOCK_EX | LOCK_NB) != 0)
+    const auto unlocked = [&path](std::string_view why) {
+        engine::log::warning("the lock {} cannot be {} ({}); a second copy of the game is not kept off these "
+                             "saves",
+                             path, why, std::strerror(errno));
+    };
+    if (file_ < 0) {
+        unlocked("opened");
+    } else if (flock(file_, LOCK_EX | LOCK_NB) != 0) {
         heldByAnother_ = errno == EWOULDBLOCK;
+        if (!heldByAnother_)
+            unlocked("taken"); // A file system without locks, say.
+    }
 }
 
 SaveFolderLock::~SaveFolderLock()
