@@ -24,8 +24,12 @@ public:
     /// lets go of the pictures that the veil hides.
     void beginLaunch();
 
-private:
     static constexpr const char* section = "Car_Select";
+
+    /// The drivers in the order of their cards, read from the settings while `section` is in force.
+    static std::vector<std::string> readDrivers();
+
+private:
     static constexpr const char* carAreaPicture = "backgrounds/charactor_background.png";
     static constexpr const char* propertyBoxPicture = "backgrounds/text_background.png";
     static constexpr int noPrice = -1;
@@ -67,7 +71,6 @@ private:
     };
 
     // carSelect.cpp
-    static std::vector<std::string> readDrivers();
     void loadTextures(std::function<void()> done);
     void init();
     void placePortraits();

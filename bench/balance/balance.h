@@ -15,6 +15,25 @@ struct Options {
     bool firstLevels = true;
 };
 
+/// Who drives a race.
+enum class Driver {
+    Autopilot,
+    /// Nothing touches the screen.
+    Nobody,
+    /// The autopilot, from a while after the start, as a player who is slow to begin.
+    LateAutopilot,
+};
+
+/// How a race came to its end.
+enum class Ending {
+    /// The result screen came.
+    Finished,
+    /// The race went on past the longest a race may take.
+    TimedOut,
+    /// The race's process failed or died before it said how it went.
+    Crashed,
+};
+
 /// One race and what came of it.
 struct Race {
     std::string car;
@@ -22,13 +41,13 @@ struct Race {
     std::string stage;
     bool hard = false;
     std::uint64_t seed = 1;
+    Driver driver = Driver::Autopilot;
 
-    /// Whether the autopilot drives; otherwise nothing touches the screen.
-    bool piloted = true;
-
-    bool finished = false;
+    Ending ending = Ending::Crashed;
     bool cleared = false;
+    /// Until the result screen came, and until the race stopped, which is below 0 if it never did.
     float seconds = 0;
+    float stoppedAfter = -1;
     float metres = 0;
     int points = 0;
 
@@ -38,17 +57,23 @@ struct Race {
     std::string enemies;
 };
 
-/// What the shipped content asks for each level of each car, with -1 where a car has no such level.
+/// The cars as the game lists them, and what the shipped content asks for each of their levels, up to each
+/// car's last.
 struct Prices {
     std::vector<std::string> cars;
     std::vector<std::vector<int>> levels;
     float clearLength = 0;
+
+    int lastLevel(std::size_t car) const { return static_cast<int>(levels[car].size()); }
 };
 
-Prices readPrices();
-std::vector<Race> raceEverything(const Options& options);
+/// A late autopilot first touches the screen this long after the race has started.
+constexpr float lateStart = 2;
 
-/// Prints the report. Returns whether every target holds.
-bool report(const std::vector<Race>& races, const Options& options);
+Prices readPrices();
+std::vector<Race> raceEverything(const Prices& prices, const Options& options);
+
+/// Prints the report. Returns whether every target raced holds and every race finished.
+bool report(const std::vector<Race>& races, const Prices& prices, const Options& options);
 
 } // namespace balance

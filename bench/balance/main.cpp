@@ -26,8 +26,9 @@ int main(int argc, char** argv)
     CLI11_PARSE(app, argc, argv);
 
     try {
-        const std::vector<Race> races = raceEverything(options);
-        return report(races, options) ? EXIT_SUCCESS : EXIT_FAILURE;
+        const Prices prices = readPrices();
+        const std::vector<Race> races = raceEverything(prices, options);
+        return report(races, prices, options) ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';
         return 2;

@@ -7,15 +7,19 @@
 #include "foundation/commonData.h"
 #include "foundation/commonFuncs.h"
 #include "foundation/designSpace.h"
+#include "foundation/records.h"
 #include "foundation/savedKeys.h"
 #include "race/carsRun.h"
+#include "screens/carSelect.h"
 #include "screens/congratulations.h"
 #include "support/autopilot.h"
 #include "support/gameHost.h"
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <iostream>
+#include <limits>
 #include <map>
 #include <sstream>
 
@@ -37,21 +41,47 @@ constexpr int startingBalance = 1'000'000;
 
 constexpr std::array stages{"Ostrevant", "Belkarra", "Calbrenn", "Dulmaro", "Ezzelby"};
 
-/// The cars in the order of their cards, with their last levels.
-constexpr std::array<std::pair<const char*, int>, 7> cars{{{"Bolvane", 5},
-                                                           {"Varno", 5},
-                                                           {"Quillet", 5},
-                                                           {"Pelko", 1},
-                                                           {"Taveri", 5},
-                                                           {"Vostrel", 5},
-                                                           {"Kestra", 5}}};
-
 std::string entries(int count, bool (CommonData::*isOpen)(int) const)
 {
     std::string flags;
     for (int index = 0; index < count; ++index)
         flags += (commonData().*isOpen)(index) ? '1' : '0';
     return flags;
+}
+
+/// Runs frames with nobody touching the screen, for at most so many seconds, and counts them into the race.
+/// Returns whether the race has left the screen.
+bool leaveAlone(HeadlessHost& game, Race& race, float seconds)
+{
+    const int frames = static_cast<int>(std::lround(seconds / HeadlessHost::frameTime));
+    for (int frame = 0; frame < frames; ++frame) {
+        const CarsRun* running = Autopilot::runningRace();
+        if (running == nullptr)
+            return true;
+        race.metres = running->result.distance;
+        if (running->stopped && race.stoppedAfter < 0)
+            race.stoppedAfter = race.seconds;
+        race.seconds += HeadlessHost::frameTime;
+        game.step();
+    }
+    return Autopilot::runningRace() == nullptr;
+}
+
+/// Steers until the race leaves the screen, and then, if it goes on too long, into the traffic. Returns
+/// whether it left the screen.
+bool steer(Autopilot& pilot, Race& race)
+{
+    for (const float enoughMetres : {std::numeric_limits<float>::infinity(), 0.0F}) {
+        const Autopilot::Outcome outcome =
+            pilot.drive({.enoughMetres = enoughMetres, .mostSeconds = longestRace});
+        race.metres = outcome.metres;
+        if (outcome.stoppedAfter >= 0 && race.stoppedAfter < 0)
+            race.stoppedAfter = race.seconds + outcome.stoppedAfter;
+        race.seconds += outcome.seconds;
+        if (outcome.ended)
+            return true;
+    }
+    return false;
 }
 
 /// In the child: plays the race and writes what came of it.
@@ -62,33 +92,28 @@ void runRace(Race& race)
     commonData().setPoint(startingBalance);
 
     Autopilot pilot(game);
-    if (race.piloted) {
-        Autopilot::Outcome outcome = pilot.drive({.mostSeconds = longestRace});
-        race.metres = outcome.metres;
-        race.seconds = outcome.seconds;
-        if (!outcome.ended) {
-            outcome = pilot.drive({.enoughMetres = 0, .mostSeconds = longestRace});
-            race.metres = outcome.metres;
-            race.seconds += outcome.seconds;
-        }
-    } else {
-        game.runUntil(
-            [&race] {
-                const CarsRun* running = Autopilot::runningRace();
-                if (running) {
-                    race.metres = running->result.distance;
-                    race.seconds += HeadlessHost::frameTime;
-                }
-                return running == nullptr;
-            },
-            2 * longestRace);
+    bool ended = false;
+    switch (race.driver) {
+    case Driver::Autopilot:
+        ended = steer(pilot, race);
+        break;
+    case Driver::Nobody:
+        ended = leaveAlone(game, race, 2 * longestRace);
+        break;
+    case Driver::LateAutopilot:
+        ended = leaveAlone(game, race, lateStart) || steer(pilot, race);
+        break;
+    }
+    if (!ended) {
+        race.ending = Ending::TimedOut;
+        return;
     }
     // The achievements are stored once the reveal is over, which a tap hurries.
     game.await<CongratulationsLayer>(10);
     pilot.idle(1);
     pilot.tapPoint(designCentre);
     pilot.idle(1);
-    race.finished = true;
+    race.ending = Ending::Finished;
     race.points = commonData().getPoint() - startingBalance;
     const std::string key = race.hard ? saved::hardCleared(race.stage) : saved::hardUnlocked(race.stage);
     race.cleared = engine::store().getInt(key) == 1;
@@ -99,22 +124,25 @@ void runRace(Race& race)
 
 std::string encode(const Race& race)
 {
-    return fmt::format("{:d} {:d} {} {} {} {} {} :{}\n", race.finished, race.cleared, race.seconds,
-                       race.metres, race.points, race.drivers, race.enemies, race.achievements);
+    return fmt::format("{} {:d} {} {} {} {} {} {} :{}\n", static_cast<int>(race.ending), race.cleared,
+                       race.seconds, race.stoppedAfter, race.metres, race.points, race.drivers, race.enemies,
+                       race.achievements);
 }
 
 void decode(const std::string& line, Race& race)
 {
     std::istringstream in(line);
-    in >> race.finished >> race.cleared >> race.seconds >> race.metres >> race.points >> race.drivers >>
-        race.enemies;
+    int ending = static_cast<int>(Ending::Crashed);
+    in >> ending >> race.cleared >> race.seconds >> race.stoppedAfter >> race.metres >> race.points >>
+        race.drivers >> race.enemies;
+    race.ending = in ? static_cast<Ending>(ending) : Ending::Crashed;
     const auto colon = line.find(':');
     race.achievements = colon == std::string::npos ? "" : line.substr(colon + 1);
     while (!race.achievements.empty() && race.achievements.back() == '\n')
         race.achievements.pop_back();
 }
 
-std::vector<Race> plannedRaces(const Options& options)
+std::vector<Race> plannedRaces(const Prices& prices, const Options& options)
 {
     std::vector<Race> races;
     const auto fromEverySeed = [&](Race race) {
@@ -123,21 +151,25 @@ std::vector<Race> plannedRaces(const Options& options)
             races.push_back(race);
         }
     };
-    for (const auto& [car, lastLevel] : cars) {
+    for (std::size_t car = 0; car < prices.cars.size(); ++car) {
+        const int lastLevel = prices.lastLevel(car);
         std::vector<int> levels{lastLevel};
         if (options.firstLevels && lastLevel > 1)
             levels.insert(levels.begin(), 1);
         for (const int level : levels) {
             for (const char* stage : stages) {
-                for (const bool hard : {false, true})
-                    fromEverySeed({car, level, stage, hard});
+                for (const bool hard : {false, true}) {
+                    for (const Driver driver : {Driver::Autopilot, Driver::Nobody, Driver::LateAutopilot}) {
+                        // The slow beginner is held to the easy stages, which are for beginners.
+                        if (!hard || driver != Driver::LateAutopilot)
+                            fromEverySeed({.car = prices.cars[car],
+                                           .level = level,
+                                           .stage = stage,
+                                           .hard = hard,
+                                           .driver = driver});
+                    }
+                }
             }
-        }
-        // Left alone at its lowest level raced, where it is weakest, to hold it against the same car steered.
-        for (const char* stage : stages) {
-            for (const bool hard : {false, true})
-                fromEverySeed(
-                    {.car = car, .level = levels.front(), .stage = stage, .hard = hard, .piloted = false});
         }
     }
     return races;
@@ -150,10 +182,11 @@ Prices readPrices()
     bench::Child child([] {
         GameHost game({.host = {.verbose = false}});
         std::string text;
-        for (const auto& [car, lastLevel] : cars) {
+        CommonFuncs::setSceneName(CarSelectLayer::section);
+        for (const std::string& car : CarSelectLayer::readDrivers()) {
             text += car;
-            for (int level = 1; level <= lastLevel; ++level) {
-                CommonFuncs::setSceneName(fmt::format("Car_Data_{}_Lv{}", car, level));
+            for (int level = 1, last = lastCarLevel(car); level <= last; ++level) {
+                selectCarSection(car, level);
                 text += fmt::format(" {}", CommonFuncs::getSettingInt("Unlock_Point"));
             }
             text += '\n';
@@ -177,12 +210,14 @@ Prices readPrices()
         for (int price = 0; words >> price;)
             prices.levels.back().push_back(price);
     }
+    if (prices.cars.empty())
+        throw std::runtime_error("the content lists no cars");
     return prices;
 }
 
-std::vector<Race> raceEverything(const Options& options)
+std::vector<Race> raceEverything(const Prices& prices, const Options& options)
 {
-    std::vector<Race> races = plannedRaces(options);
+    std::vector<Race> races = plannedRaces(prices, options);
     std::map<std::size_t, bench::Child> running;
     std::size_t next = 0;
     std::size_t done = 0;

@@ -80,6 +80,9 @@ std::string variant(std::string_view stage, bool hard)
     return fmt::format("{} {}", stage, hard ? "hard" : "easy");
 }
 
+/// A late start's first seconds, in which no easy race may end.
+constexpr float graceSeconds = 10;
+
 struct Targets {
     int missed = 0;
 
@@ -88,7 +91,51 @@ struct Targets {
         missed += met ? 0 : 1;
         fmt::print("| {} | {} | {} |\n", what, measured, met ? "met" : "MISSED");
     }
+
+    /// A target that these races cannot measure, and why.
+    static void notRaced(std::string_view what, std::string_view why)
+    {
+        fmt::print("| {} | {} | not raced |\n", what, why);
+    }
 };
+
+std::string ofRace(const Race& race)
+{
+    return fmt::format("{} {} seed {}", race.car, race.level, race.seed);
+}
+
+std::string_view driverName(Driver driver)
+{
+    switch (driver) {
+    case Driver::Autopilot:
+        return "steered";
+    case Driver::Nobody:
+        return "left alone";
+    case Driver::LateAutopilot:
+        return "steered late";
+    }
+    return "";
+}
+
+/// Names each race that did not come to its result screen. Returns how many there were.
+int nameUnfinished(const std::vector<Race>& races)
+{
+    int unfinished = 0;
+    for (const Race& race : races) {
+        if (race.ending == Ending::Finished)
+            continue;
+        if (unfinished++ == 0)
+            fmt::print("## Races that did not finish\n\n| race | driver | what happened |\n|---|---|---|\n");
+        fmt::print("| {}, {} | {} | {} |\n", ofRace(race), variant(race.stage, race.hard),
+                   driverName(race.driver),
+                   race.ending == Ending::TimedOut
+                       ? fmt::format("still going after {:.0f} s, at {:.0f} m", race.seconds, race.metres)
+                       : std::string("its process failed before it said how the race went"));
+    }
+    if (unfinished > 0)
+        fmt::print("\nThese are left out of every table below.\n\n");
+    return unfinished;
+}
 
 /// A player who, after every race, buys the cheapest thing that the balance pays for, and races whatever
 /// earns most in a minute with the cars that are owned. Returns the races and the minutes to each purchase.
@@ -96,7 +143,7 @@ std::vector<std::pair<int, float>> career(const std::map<Key, Tally>& tallies, c
 {
     std::vector<int> owned(prices.cars.size(), 0);
     owned[0] = 1;
-    const auto lastLevel = [&prices](std::size_t car) { return static_cast<int>(prices.levels[car].size()); };
+    const auto lastLevel = [&prices](std::size_t car) { return prices.lastLevel(car); };
     const auto earning = [&](std::size_t car, int level, const std::string& stage, bool hard) {
         // Levels between the first and the last earn in between.
         const auto at = [&](int measured) {
@@ -162,16 +209,25 @@ std::vector<std::pair<int, float>> career(const std::map<Key, Tally>& tallies, c
 
 } // namespace
 
-bool report(const std::vector<Race>& races, const Options& options)
+bool report(const std::vector<Race>& races, const Prices& prices, const Options& options)
 {
-    const Prices prices = readPrices();
+    fmt::print("# Balance: {} seeds from {}, clear length {} m\n\n", options.seeds, options.firstSeed,
+               prices.clearLength);
+    const int unfinished = nameUnfinished(races);
+
     std::map<Key, Tally> tallies;
     std::map<Key, Tally> leftAlone;
+    std::map<Key, Tally> lateStarts;
     std::set<std::string> reached;
     std::string drivers(9, '0');
     std::string enemies;
     for (const Race& race : races) {
-        Tally& tally = (race.piloted ? tallies : leftAlone)[{race.car, race.level, race.stage, race.hard}];
+        if (race.ending != Ending::Finished)
+            continue;
+        std::map<Key, Tally>& kind = race.driver == Driver::Autopilot ? tallies
+                                     : race.driver == Driver::Nobody  ? leftAlone
+                                                                      : lateStarts;
+        Tally& tally = kind[{race.car, race.level, race.stage, race.hard}];
         ++tally.races;
         tally.clears += race.cleared ? 1 : 0;
         tally.seconds += race.seconds;
@@ -190,8 +246,6 @@ bool report(const std::vector<Race>& races, const Options& options)
             drivers[index] = race.drivers[index] == '1' ? '1' : drivers[index];
     }
 
-    fmt::print("# Balance: {} seeds from {}, clear length {} m\n\n", options.seeds, options.firstSeed,
-               prices.clearLength);
     fmt::print("Clear rate, mean race time and mean points of each car on each stage.\n\n");
     fmt::print("| car | level |");
     for (const char* stage : stages) {
@@ -222,9 +276,9 @@ bool report(const std::vector<Race>& races, const Options& options)
     }
 
     // Each stage variant: the cars left alone, and the same cars at the same levels steered by the autopilot.
-    fmt::print(
-        "\nLeft alone, each car at its lowest level raced, against the same cars steered: clears, mean "
-        "distance and mean points.\n\n");
+    fmt::print("\nLeft alone, each car at each level raced, against the same cars steered: clears, mean "
+               "distance and "
+               "mean points.\n\n");
     fmt::print("| stage | left alone: clears | distance | points | steered: clears | distance | points | "
                "cleared alone by |\n|---|---|---|---|---|---|---|---|\n");
     int aloneClears = 0;
@@ -243,9 +297,9 @@ bool report(const std::vector<Race>& races, const Options& options)
             }
             std::string clearedBy;
             for (const Race& race : races) {
-                if (!race.piloted && race.cleared && race.stage == stage && race.hard == hard)
-                    clearedBy += fmt::format("{}{} {} seed {}", clearedBy.empty() ? "" : ", ", race.car,
-                                             race.level, race.seed);
+                if (race.driver == Driver::Nobody && race.ending == Ending::Finished && race.cleared &&
+                    race.stage == stage && race.hard == hard)
+                    clearedBy += fmt::format("{}{}", clearedBy.empty() ? "" : ", ", ofRace(race));
             }
             aloneClears += alone.clears;
             aloneRaces += alone.races;
@@ -257,14 +311,48 @@ bool report(const std::vector<Race>& races, const Options& options)
                        steered.meanPoints(), clearedBy.empty() ? "nobody" : clearedBy);
         }
     }
-    fmt::print("\n");
+
+    fmt::print(
+        "\nSteered from {:.0f} s after the start, each car at each level raced on the easy stages: the races "
+        "that ended in their first {:.0f} s, the clears and the mean distance.\n\n| stage | ended early | "
+        "clears | distance | ended early by |\n|---|---|---|---|---|\n",
+        lateStart, graceSeconds);
+    int lateRaces = 0;
+    int endedEarly = 0;
+    for (const char* stage : stages) {
+        Tally late;
+        for (const auto& [key, tally] : lateStarts) {
+            if (key.stage == stage && !key.hard)
+                late += tally;
+        }
+        int early = 0;
+        std::string endedBy;
+        for (const Race& race : races) {
+            if (race.driver == Driver::LateAutopilot && race.ending == Ending::Finished &&
+                race.stage == stage && !race.hard && race.stoppedAfter >= 0 &&
+                race.stoppedAfter < graceSeconds) {
+                ++early;
+                endedBy += fmt::format("{}{} after {:.1f} s", endedBy.empty() ? "" : ", ", ofRace(race),
+                                       race.stoppedAfter);
+            }
+        }
+        lateRaces += late.races;
+        endedEarly += early;
+        fmt::print("| {} | {}/{} | {}/{} | {:.0f} m | {} |\n", variant(stage, false), early, late.races,
+                   late.clears, late.races, late.meanMetres(), endedBy.empty() ? "nobody" : endedBy);
+    }
+
     fmt::print("\n## Targets\n\n| target | measured | |\n|---|---|---|\n");
     Targets targets;
+    const std::string firstCarTarget = "the first car clears Ostrevant easy at least 7 in 10";
     // Looked up without adding it: an empty tally would count as a car that never clears.
     const auto firstFound = tallies.find({prices.cars.front(), 1, stages.front(), false});
-    const Tally first = firstFound == tallies.end() ? Tally{} : firstFound->second;
-    targets.check("the first car clears Ostrevant easy at least 7 in 10",
-                  fmt::format("{}/{}", first.clears, first.races), first.clearRate() >= 0.7F);
+    if (firstFound == tallies.end())
+        Targets::notRaced(firstCarTarget, fmt::format("{} at level 1 is not raced", prices.cars.front()));
+    else
+        targets.check(firstCarTarget,
+                      fmt::format("{}/{}", firstFound->second.clears, firstFound->second.races),
+                      firstFound->second.clearRate() >= 0.7F);
 
     std::vector<float> easyRates;
     std::vector<float> hardRates;
@@ -292,6 +380,10 @@ bool report(const std::vector<Race>& races, const Options& options)
 
     targets.check("a car left alone clears no stage",
                   fmt::format("{} clears in {} races", aloneClears, aloneRaces), aloneClears == 0);
+    targets.check(
+        fmt::format("a race steered from {:.0f} s on does not end in its first {:.0f} s, on every easy stage",
+                    lateStart, graceSeconds),
+        fmt::format("{} of {} races ended early", endedEarly, lateRaces), endedEarly == 0);
     targets.check("a steered race scores more than one left alone, on every stage variant",
                   outscored.empty() ? fmt::format("on all {}", 2 * stages.size())
                                     : fmt::format("not on {}", outscored),
@@ -322,16 +414,23 @@ bool report(const std::vector<Race>& races, const Options& options)
     targets.check("a clear takes one to two minutes", fmt::format("{:.0f} to {:.0f} s", quickest, slowest),
                   quickest >= 60 && slowest <= 120);
 
-    const auto purchases = career(tallies, prices);
-    const bool bought = !purchases.empty();
-    targets.check("the first purchase comes within three races",
-                  bought ? fmt::format("after race {}", purchases.front().first) : "never",
-                  bought && purchases.front().first <= 3);
-    targets.check(
-        "the last purchase comes after two to four hours",
-        bought ? fmt::format("after {:.1f} h, race {}", purchases.back().second / 60, purchases.back().first)
-               : "never",
-        bought && purchases.back().second >= 120 && purchases.back().second <= 240);
+    const std::string firstPurchase = "the first purchase comes within three races";
+    const std::string lastPurchase = "the last purchase comes after two to four hours";
+    if (options.firstLevels) {
+        const auto purchases = career(tallies, prices);
+        const bool bought = !purchases.empty();
+        targets.check(firstPurchase, bought ? fmt::format("after race {}", purchases.front().first) : "never",
+                      bought && purchases.front().first <= 3);
+        targets.check(lastPurchase,
+                      bought ? fmt::format("after {:.1f} h, race {}", purchases.back().second / 60,
+                                           purchases.back().first)
+                             : "never",
+                      bought && purchases.back().second >= 120 && purchases.back().second <= 240);
+    } else {
+        // A career begins at the first levels, which these races leave out.
+        for (const std::string& target : {firstPurchase, lastPurchase})
+            Targets::notRaced(target, "the first levels are not raced");
+    }
 
     // Each car at its last level: the stages on which it clears most often, and earns most among equals.
     std::map<std::string, int> bestAt;
@@ -340,8 +439,7 @@ bool report(const std::vector<Race>& races, const Options& options)
             std::string best;
             std::pair<float, float> bestScore{-1, 0};
             for (std::size_t car = 0; car < prices.cars.size(); ++car) {
-                const auto found = tallies.find(
-                    {prices.cars[car], static_cast<int>(prices.levels[car].size()), stage, hard});
+                const auto found = tallies.find({prices.cars[car], prices.lastLevel(car), stage, hard});
                 if (found == tallies.end())
                     continue;
                 const std::pair score{found->second.clearRate(), found->second.meanPoints()};
@@ -392,7 +490,9 @@ bool report(const std::vector<Race>& races, const Options& options)
                driverNumbers.size());
 
     fmt::print("\n{} of the targets missed.\n", targets.missed);
-    return targets.missed == 0;
+    if (unfinished > 0)
+        fmt::print("{} races did not finish; they are named at the top.\n", unfinished);
+    return targets.missed == 0 && unfinished == 0;
 }
 
 } // namespace balance

@@ -229,6 +229,8 @@ Autopilot::Outcome Autopilot::drive(const Plan& plan)
         if (sightings_.size() > keptSightings)
             sightings_.pop_front();
         outcome.metres = sightings_.back().metres;
+        if (race->stopped && outcome.stoppedAfter < 0)
+            outcome.stoppedAfter = outcome.seconds;
 
         const Sighting* seen = seenAgo(reactionTime);
         if (seen && seen->waitingForTap && race->isWaitingForTap()) {

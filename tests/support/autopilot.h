@@ -44,6 +44,9 @@ public:
 
         /// Whether the race or lesson left the screen by itself before the time ran out.
         bool ended = false;
+
+        /// How far into the drive the race stopped, before it left the screen; below 0 if it never did.
+        float stoppedAfter = -1;
     };
 
     /// Plays the race or the lesson on the screen until another screen takes its place, answering the
