@@ -104,20 +104,21 @@ void runRace(Race& race)
         ended = leaveAlone(game, race, lateStart) || steer(pilot, race);
         break;
     }
-    if (!ended) {
+    if (ended) {
+        // The achievements are stored once the reveal is over, which a tap hurries.
+        game.await<CongratulationsLayer>(10);
+        pilot.idle(1);
+        pilot.tapPoint(designCentre);
+        pilot.idle(1);
+        race.ending = Ending::Finished;
+        race.points = commonData().getPoint() - startingBalance;
+        const std::string key = race.hard ? saved::hardCleared(race.stage) : saved::hardUnlocked(race.stage);
+        race.cleared = engine::store().getInt(key) == 1;
+        race.achievements = engine::store().getString(saved::achievements);
+    } else {
         race.ending = Ending::TimedOut;
-        return;
     }
-    // The achievements are stored once the reveal is over, which a tap hurries.
-    game.await<CongratulationsLayer>(10);
-    pilot.idle(1);
-    pilot.tapPoint(designCentre);
-    pilot.idle(1);
-    race.ending = Ending::Finished;
-    race.points = commonData().getPoint() - startingBalance;
-    const std::string key = race.hard ? saved::hardCleared(race.stage) : saved::hardUnlocked(race.stage);
-    race.cleared = engine::store().getInt(key) == 1;
-    race.achievements = engine::store().getString(saved::achievements);
+    // Never empty, so that the words after them keep their places.
     race.drivers = entries(driverEntries, &CommonData::isPlayerHandbookOpen);
     race.enemies = entries(enemyEntries, &CommonData::isEnemyHandbookOpen);
 }
