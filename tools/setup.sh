@@ -45,16 +45,22 @@ install_packages() {
     "${apt[@]}" install --yes --no-install-recommends "${missing[@]}"
 }
 
+# forget_if_moved FOLDER SOURCE: a checkout that was moved or renamed leaves a build folder that CMake refuses,
+# so the folder goes and is configured afresh.
+forget_if_moved() {
+    local folder=$1 source=$2
+    if [[ -f $folder/CMakeCache.txt ]] &&
+        ! grep -qxF "CMAKE_HOME_DIRECTORY:INTERNAL=$source" "$folder/CMakeCache.txt"; then
+        announce "The checkout has moved: configuring ${folder#"$root"/} afresh"
+        rm -rf "$folder"
+    fi
+}
+
 # build PRESET [TARGET]
 build() {
     local folder=$root/build/$1
     announce "Building"
-    # A checkout that was moved or renamed leaves a build folder that CMake refuses: start it afresh.
-    if [[ -f $folder/CMakeCache.txt ]] &&
-        ! grep -qxF "CMAKE_HOME_DIRECTORY:INTERNAL=$root" "$folder/CMakeCache.txt"; then
-        announce "The checkout has moved: configuring build/$1 afresh"
-        rm -rf "$folder"
-    fi
+    forget_if_moved "$folder" "$root"
     # A target that the last configuration left out (its packages were missing then) needs a new one.
     if [[ ! -f $folder/build.ninja ]] || { [[ -n ${2-} ]] && ! ninja -C "$folder" -t query "$2" >/dev/null 2>&1; }; then
         cmake -S "$root" --preset "$1" --log-level=WARNING

@@ -51,6 +51,21 @@ class SetupTest(unittest.TestCase):
         self.assertIn("moved", again.stderr)
         self.assertTrue((after / "build/test/built").exists())
 
+    def test_a_moved_checkout_configures_a_folder_of_its_own_afresh(self):
+        before, after = self.folder / "rally", self.folder / "renamed"
+        (before / "tools").mkdir(parents=True)
+        (before / "fuzz").mkdir()
+        shutil.copy(ROOT / "tools/setup.sh", before / "tools")
+        (before / "fuzz/CMakeLists.txt").write_text("cmake_minimum_required(VERSION 3.25)\nproject(Tiny NONE)\n")
+        configure = 'forget_if_moved build/fuzz "$root/fuzz"\ncmake -S fuzz -B build/fuzz --log-level=WARNING'
+
+        first = run(before, configure)
+        self.assertEqual(first.returncode, 0, first.stderr)
+        before.rename(after)
+        again = run(after, configure)
+        self.assertEqual(again.returncode, 0, again.stderr)
+        self.assertIn("configuring build/fuzz afresh", again.stderr)
+
     def test_the_game_configures_without_what_only_the_tests_need(self):
         build = self.folder / "release"
         configured = subprocess.run(
