@@ -2,6 +2,9 @@
 
 #include "core/log.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -34,7 +37,7 @@ constexpr int foreignSchema = -1;
 /// SQLite follows links to the file, and keeps its log and index beside the file that a link leads to.
 constexpr int mostLinksFollowed = 100;
 
-/// The files that SQLite may open beside the save.
+/// The files that SQLite may open beside the save. It opens them without following links.
 constexpr std::array companions{"-wal", "-shm", "-journal"};
 
 bool meansDamage(int result)
@@ -61,20 +64,77 @@ fs::path madeFolderAndFileBehindLinks(fs::path path)
     return path;
 }
 
+fs::path companionOf(const fs::path& file, std::string_view companion)
+{
+    return file.string() + std::string(companion);
+}
+
+/// The save first, then its companions.
+std::vector<fs::path> withCompanions(const fs::path& file)
+{
+    std::vector<fs::path> paths{file};
+    for (const char* companion : companions)
+        paths.push_back(companionOf(file, companion));
+    return paths;
+}
+
+/// What is at the path itself: a link is a link, as SQLite sees a companion.
+fs::file_status kindOf(const fs::path& path)
+{
+    std::error_code ignored;
+    return fs::symlink_status(path, ignored);
+}
+
+/// Zero for what is missing or is no file.
+std::uintmax_t bytesIn(const fs::path& path)
+{
+    std::error_code error;
+    const std::uintmax_t bytes = fs::is_regular_file(kindOf(path)) ? fs::file_size(path, error) : 0;
+    return error ? 0 : bytes;
+}
+
+bool isWritable(const fs::path& path)
+{
+    return faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
 /// The first of the save and its companions that is there but is no file, such as a named pipe, which would
 /// hold SQLite's open or read forever.
 std::optional<fs::path> firstThatIsNoFile(const fs::path& file)
 {
-    std::vector<fs::path> paths{file};
-    for (const char* companion : companions)
-        paths.emplace_back(file.string() + companion);
-    for (const fs::path& path : paths) {
-        std::error_code error;
-        const fs::file_status status = fs::status(path, error);
-        if (fs::exists(status) && !fs::is_regular_file(status))
+    for (const fs::path& path : withCompanions(file)) {
+        const fs::file_status kind = kindOf(path);
+        if (fs::exists(kind) && !fs::is_regular_file(kind))
             return path;
     }
     return std::nullopt;
+}
+
+/// Why the save may not be opened by SQLite at all: at the first read it rolls a journal back into the file
+/// and follows the path that the journal names, and it drops a log beside an empty file. The game keeps a log
+/// beside a save that it has begun, and no journal once the save is made.
+std::optional<std::string_view> foreignCompanion(const fs::path& file)
+{
+    if (bytesIn(companionOf(file, "-journal")) > 0)
+        return "lies beside a journal, which the game never keeps";
+    if (bytesIn(file) == 0 && bytesIn(companionOf(file, "-wal")) > 0)
+        return "is empty beside a log";
+    return std::nullopt;
+}
+
+/// SQLite makes the log and its index with the permissions of the save, so a save that the player could not
+/// write left them read-only after it was made writable again.
+void givePermissionsOfSaveToLogs(const fs::path& file)
+{
+    std::error_code error;
+    const fs::perms permissions = fs::status(file, error).permissions();
+    if (error || !isWritable(file))
+        return;
+    for (const char* companion : {"-wal", "-shm"}) {
+        const fs::path path = companionOf(file, companion);
+        if (fs::is_regular_file(kindOf(path)) && !isWritable(path))
+            fs::permissions(path, permissions, error);
+    }
 }
 
 /// Names the file so that SQLite reads it without making any other beside it.
@@ -99,8 +159,9 @@ public:
         const fs::path copy = folder_ / file.filename();
         if (!copyWritable(file, copy))
             return;
-        // There is no log after a clean exit.
-        copyWritable(file.string() + "-wal", copy.string() + "-wal");
+        // There is no log after a clean exit, and a link in its place is not the log.
+        if (const fs::path log = companionOf(file, "-wal"); fs::is_regular_file(kindOf(log)))
+            copyWritable(log, companionOf(copy, "-wal"));
         path_ = copy;
     }
 
@@ -175,15 +236,22 @@ StoreFile::StoreFile(fs::path path) : path_(madeFolderAndFileBehindLinks(std::mo
         warnOfLostWrites(fmt::format("{} is not a file", noFile->string()));
         return;
     }
+    if (const std::optional<std::string_view> why = foreignCompanion(path_); why && !setAside(*why)) {
+        warnOfLostWrites(fmt::format("it {}", *why));
+        return;
+    }
 
+    givePermissionsOfSaveToLogs(path_);
     int result = openForWriting();
-    if ((meansDamage(result) || result == foreignSchema) && setAside(result))
+    if ((meansDamage(result) || result == foreignSchema) &&
+        setAside(result == foreignSchema ? "was not written by the game" : "is damaged"))
         result = openForWriting();
     if (result == SQLITE_OK)
         return;
 
-    readWhatWasSaved();
-    warnOfLostWrites(describe(result));
+    // Another program's file says more than a file that cannot be written.
+    const int read = readWhatWasSaved();
+    warnOfLostWrites(describe(read == foreignSchema ? read : result));
 }
 
 const StoredValue* StoreFile::find(std::string_view key) const
@@ -208,7 +276,12 @@ void StoreFile::write(std::string_view key, StoredValue value)
 int StoreFile::openForWriting()
 {
     std::error_code ignored;
+    isNew_ = bytesIn(path_) == 0;
     int result = connect(fs::absolute(path_, ignored), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    // SQLite opens a file that it cannot write for reading, and would make the log and index beside it as
+    // read-only as the file.
+    if (result == SQLITE_OK && sqlite3_db_readonly(database_.get(), "main") == 1)
+        result = SQLITE_READONLY;
     // Before the set-up, which would change another program's file.
     if (result == SQLITE_OK)
         result = checkSchema();
@@ -255,7 +328,8 @@ int StoreFile::checkIntegrity()
 }
 
 /// Only the objects that the set-up makes, or none in a new file. Another program's table, a trigger or a
-/// view could keep the game's values from it, run on its writes or never end.
+/// view could keep the game's values from it, run on its writes or never end. SQLite reads a file of one byte
+/// as empty too.
 int StoreFile::checkSchema()
 {
     Statement objects;
@@ -270,7 +344,7 @@ int StoreFile::checkSchema()
     }
     if (result != SQLITE_DONE)
         return result;
-    return found.empty() || std::ranges::equal(found, gameSchema) ? SQLITE_OK : foreignSchema;
+    return (found.empty() && isNew_) || std::ranges::equal(found, gameSchema) ? SQLITE_OK : foreignSchema;
 }
 
 int StoreFile::readRows()
@@ -286,26 +360,31 @@ int StoreFile::readRows()
     return result == SQLITE_DONE ? SQLITE_OK : result;
 }
 
-void StoreFile::readWhatWasSaved()
+int StoreFile::readWhatWasSaved()
 {
     close();
-    if (!readCopy() && connect(immutableUri(path_), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI) == SQLITE_OK)
-        readRows();
+    int result = readCopy();
+    if (result != SQLITE_OK) {
+        result = connect(immutableUri(path_), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+        if (result == SQLITE_OK)
+            result = readRows();
+    }
     close();
+    return result;
 }
 
 /// The latest writes may still be in the write-ahead log, which SQLite cannot always read in a folder that it
 /// cannot write to. So the file and its log are read from a copy.
-bool StoreFile::readCopy()
+int StoreFile::readCopy()
 {
     const PrivateCopy copy(path_);
     if (copy.path().empty())
-        return false;
+        return SQLITE_CANTOPEN;
     int result = connect(copy.path(), SQLITE_OPEN_READWRITE);
     if (result == SQLITE_OK)
         result = readRows();
     close();
-    return result == SQLITE_OK;
+    return result;
 }
 
 /// Leaves the files exactly as they are, which closing otherwise does not.
@@ -316,24 +395,29 @@ void StoreFile::close()
     database_.reset();
 }
 
-bool StoreFile::setAside(int result)
+bool StoreFile::setAside(std::string_view why)
 {
     close();
     values_.clear();
 
-    std::error_code error;
-    std::string aside;
-    for (int number = 1; aside.empty() || fs::exists(aside, error); ++number)
+    // A number that none of the files has, so that nothing is renamed over what is there.
+    fs::path aside;
+    const auto taken = [](const fs::path& path) { return fs::exists(kindOf(path)); };
+    for (int number = 1; aside.empty() || std::ranges::any_of(withCompanions(aside), taken); ++number)
         aside = fmt::format("{}.damaged-{}", path_.string(), number);
-    fs::rename(path_, aside, error);
-    if (error)
-        return false;
 
     // The logs hold the latest values, so they belong with their file.
-    for (const char* companion : companions)
-        fs::rename(path_.string() + companion, aside + companion, error);
-    log::warning("the save file {} {}; it is kept as {} and a new one is started", path_.string(),
-                 result == foreignSchema ? "was not written by the game" : "is damaged", aside);
+    const std::vector<fs::path> from = withCompanions(path_);
+    const std::vector<fs::path> to = withCompanions(aside);
+    for (std::size_t file = 0; file < from.size(); ++file) {
+        std::error_code error;
+        if (taken(from[file]))
+            fs::rename(from[file], to[file], error);
+        if (error)
+            return false;
+    }
+    log::warning("the save file {} {}; it is kept as {} and a new one is started", path_.string(), why,
+                 aside.string());
     return true;
 }
 

@@ -20,7 +20,7 @@ using StoredValue = std::variant<std::monostate, std::int64_t, std::string, std:
 class StoreFile {
 public:
     /// Makes the file and its folder if need be, and sets aside a damaged file or one that the game did not
-    /// write. Something there that is not a file is left alone and never opened.
+    /// write, with what lies beside it. Something there that is not a file is left alone and never opened.
     explicit StoreFile(std::filesystem::path path);
 
     const std::filesystem::path& path() const { return path_; }
@@ -34,7 +34,7 @@ public:
 private:
     using Statement = Handle<sqlite3_stmt, sqlite3_finalize>;
 
-    // These return SQLite's result code.
+    // These return SQLite's result code, or what the schema check gives.
     int openForWriting();
     int connect(const std::string& name, int flags);
     int prepare(const char* sql, Statement& statement);
@@ -43,13 +43,14 @@ private:
     int readRows();
 
     /// What was saved earlier, as far as it can be read without writing anything.
-    void readWhatWasSaved();
+    int readWhatWasSaved();
 
-    /// Whether the rows could be read from a copy of the file and its log.
-    bool readCopy();
+    /// Reads the rows from a copy of the file and its log.
+    int readCopy();
 
     void close();
-    bool setAside(int result);
+    /// Whether the file and its companions were all renamed, under a number that none of them had.
+    bool setAside(std::string_view why);
     void warnOfLostWrites(std::string_view reason);
 
     std::filesystem::path path_;
@@ -57,6 +58,9 @@ private:
     Handle<sqlite3, sqlite3_close> database_;
     Statement insert_;
     bool hasWarned_ = false;
+
+    /// Whether the file was missing or empty when it was opened for writing.
+    bool isNew_ = false;
 };
 
 } // namespace engine

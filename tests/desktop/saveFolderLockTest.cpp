@@ -19,17 +19,20 @@ TEST(SaveFolderLock, ALockInAnOddPlaceIsNamedOrStillHoldsAndNeverWaits)
     struct Case {
         const char* name;
         std::function<void(const fs::path&)> make;
-        /// Whether it can still keep a second copy off, or is named in one line.
+        /// Whether it can still keep a second copy off, or is named in one line with this cause.
         bool holds;
+        const char* cause = "";
         /// Whether the folder and what is in it are made unwritable for whoever runs the test.
         bool unwritable = false;
     };
     for (const Case& odd :
          {Case{"a link to nowhere", [](const fs::path& lock) { fs::create_symlink("gone/save.lock", lock); },
-               false},
+               false, "No such file or directory"},
           {"a folder", [](const fs::path& lock) { fs::create_directory(lock); }, true},
           {"a pipe that cannot be written",
-           [](const fs::path& lock) { ASSERT_EQ(mkfifo(lock.c_str(), 0444), 0); }, true, true}}) {
+           [](const fs::path& lock) { ASSERT_EQ(mkfifo(lock.c_str(), 0444), 0); }, true, "", true},
+          {"nothing, in a folder that cannot be written", [](const fs::path&) {}, false, "Permission denied",
+           true}}) {
         SCOPED_TRACE(odd.name);
         const support::TemporaryFolder saves;
         const fs::path lock = saves.path() / "save.lock";
@@ -47,7 +50,8 @@ TEST(SaveFolderLock, ALockInAnOddPlaceIsNamedOrStillHoldsAndNeverWaits)
                 EXPECT_THAT(log.problems(), IsEmpty());
             else
                 EXPECT_THAT(log.problems(),
-                            ElementsAre(AllOf(HasSubstr(lock.string()), HasSubstr("cannot be opened"))));
+                            ElementsAre(AllOf(HasSubstr(lock.string()), HasSubstr("cannot be opened"),
+                                              HasSubstr(odd.cause))));
         };
         // An open that waited would never end.
         EXPECT_TRUE(support::inOwnProcess(takeTwoLocks, std::chrono::seconds(20)));

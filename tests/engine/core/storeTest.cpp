@@ -2,9 +2,11 @@
 
 #include "support/headlessHost.h"
 #include "support/ownProcess.h"
+#include "support/sqliteFiles.h"
 #include "support/unwritable.h"
 
 #include <gmock/gmock.h>
+#include <pwd.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -36,6 +38,33 @@ protected:
         sqlite3_open(file.c_str(), &database);
         EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK);
         sqlite3_close(database);
+    }
+
+    /// Leaves the last writes in the log, as a game killed before it can fold the log into the file does.
+    static void killedWithSaveOpen(const fs::path& saves, const std::function<void(Store&)>& writes)
+    {
+        std::optional<Store> saved;
+        killedAfter([&] { writes(saved.emplace(saves)); });
+    }
+
+    void killedAfterSql(const char* sql) const
+    {
+        killedAfter([this, sql] {
+            sqlite3* database = nullptr;
+            sqlite3_open(file.c_str(), &database);
+            sqlite3_exec(database, sql, nullptr, nullptr, nullptr);
+        });
+    }
+
+    /// Runs what opens the save in a process that is killed with it open.
+    static void killedAfter(const std::function<void()>& opening)
+    {
+        const pid_t writer = fork();
+        if (writer == 0) {
+            opening();
+            kill(getpid(), SIGKILL);
+        }
+        waitpid(writer, nullptr, 0);
     }
 
     static std::string contentOf(const fs::path& path)
@@ -142,7 +171,8 @@ TEST_F(Saving, EachDamagedFileIsKeptAsideAndTheGameStartsAfresh)
 {
     open().setString("long", std::string(20'000, 'x'));
     const std::string whole = contentOf(file);
-    const std::string damagedFiles[] = {"This was never a database, and it is long enough to tell.",
+    // SQLite reads a file of one byte as an empty database.
+    const std::string damagedFiles[] = {"x", "This was never a database, and it is long enough to tell.",
                                         whole.substr(0, whole.size() / 2),
                                         std::string(whole).replace(4096, 4096, 4096, '\xff')};
 
@@ -165,13 +195,7 @@ TEST_F(Saving, ASaveReachedThroughALinkIsReadWithTheLogBesideWhatItLeadsTo)
     const fs::path progress = elsewhere.path() / "progress.db";
     fs::create_symlink(progress, file);
     open().setInt("points", 5);
-    const pid_t writer = fork();
-    if (writer == 0) {
-        Store saved = open();
-        saved.setInt("points", 6);
-        kill(getpid(), SIGKILL);
-    }
-    waitpid(writer, nullptr, 0);
+    killedWithSaveOpen(folder.path(), [](Store& saved) { saved.setInt("points", 6); });
     ASSERT_TRUE(fs::exists(progress.string() + "-wal"));
     // Without its index the log cannot be read in place, and a copy of both is read.
     fs::remove(progress.string() + "-shm");
@@ -204,6 +228,7 @@ TEST_F(Saving, AFileThatTheGameDidNotWriteIsKeptAsideWhole)
          {Case{"another program's table", "DROP TABLE kv; CREATE TABLE scores(name, best); "
                                           "INSERT INTO scores VALUES('Kestra', 12)"},
           {"a renamed table", "ALTER TABLE kv RENAME TO old"},
+          {"a column more", "ALTER TABLE kv ADD COLUMN owner"},
           {"no primary key",
            "CREATE TABLE copy AS SELECT * FROM kv; DROP TABLE kv; ALTER TABLE copy RENAME TO kv"},
           {"a trigger that empties it", "CREATE TRIGGER wipe AFTER INSERT ON kv BEGIN DELETE FROM kv; END"},
@@ -252,6 +277,12 @@ TEST_F(Saving, SomethingThatIsNoFileInPlaceOfTheSaveIsNamedAndNeverOpened)
 {
     const auto makePipe = [](const fs::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); };
     const auto makeFolder = [](const fs::path& path) { fs::create_directory(path); };
+    // A log of another save, whose last write is 7 points, which SQLite would not open through a link.
+    const support::TemporaryFolder elsewhere;
+    killedWithSaveOpen(elsewhere.path(), [](Store& saved) { saved.setInt("points", 7); });
+    const auto makeLink = [&elsewhere](const fs::path& path) {
+        fs::create_symlink(elsewhere.path() / "save.db-wal", path);
+    };
     struct Case {
         const char* name;
         std::function<void(const fs::path&)> make;
@@ -260,14 +291,16 @@ TEST_F(Saving, SomethingThatIsNoFileInPlaceOfTheSaveIsNamedAndNeverOpened)
     for (const Case& odd : {Case{"a pipe", makePipe, ""},
                             {"a folder", makeFolder, ""},
                             {"a pipe for the log", makePipe, "-wal"},
-                            {"a pipe for the index", makePipe, "-shm"}}) {
+                            {"a pipe for the index", makePipe, "-shm"},
+                            {"a pipe for the journal", makePipe, "-journal"},
+                            {"a link for the log", makeLink, "-wal"}}) {
         SCOPED_TRACE(odd.name);
         open().setInt("points", 1);
         const std::string before = contentOf(file);
         const fs::path noFile = file.string() + odd.companion;
         fs::remove(noFile);
         odd.make(noFile);
-        const fs::file_type kind = fs::status(noFile).type();
+        const fs::file_type kind = fs::symlink_status(noFile).type();
 
         const auto playOn = [this, &noFile, &odd] {
             Store saved = open();
@@ -280,7 +313,7 @@ TEST_F(Saving, SomethingThatIsNoFileInPlaceOfTheSaveIsNamedAndNeverOpened)
         };
         // A blocked open would never end.
         EXPECT_TRUE(support::inOwnProcess(playOn, std::chrono::seconds(20)));
-        EXPECT_EQ(fs::status(noFile).type(), kind);
+        EXPECT_EQ(fs::symlink_status(noFile).type(), kind);
         if (*odd.companion) {
             EXPECT_TRUE(sameBytes(before, contentOf(file)));
         }
@@ -317,13 +350,8 @@ TEST_F(Saving, AReadOnlyFolderStillGivesEveryFinishedWrite)
     for (const int round : {1, 2, 3}) {
         SCOPED_TRACE(round);
         if (round > 1) {
-            const pid_t writer = fork();
-            if (writer == 0) {
-                Store saved = open();
-                saved.setInt("points", saved.getInt("points") + 1);
-                kill(getpid(), SIGKILL);
-            }
-            waitpid(writer, nullptr, 0);
+            killedWithSaveOpen(folder.path(),
+                               [](Store& saved) { saved.setInt("points", saved.getInt("points") + 1); });
             ASSERT_TRUE(fs::exists(writeAheadLog));
         }
         if (round == 3)
@@ -346,6 +374,153 @@ TEST_F(Saving, AReadOnlyFolderStillGivesEveryFinishedWrite)
         unsetenv("TMPDIR");
     EXPECT_EQ(log.count("cannot be written"), 3);
     EXPECT_THAT(log.problems(), Each(HasSubstr("cannot be written")));
+}
+
+TEST_F(Saving, ASaveBesideAJournalIsSetAsideWholeWithItAndNeverRolledBack)
+{
+    const support::TemporaryFolder elsewhere;
+    const fs::path playersFile = elsewhere.path() / "letter.txt";
+    const fs::path pipe = elsewhere.path() / "pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+    struct Case {
+        const char* name;
+        std::string journal;
+    };
+    // Each names fewer pages than the save has, which a roll-back would cut it to.
+    for (const Case& beside :
+         {Case{"one that names a file of the player's", support::sqliteJournal(3, playersFile.string())},
+          {"one that names a pipe", support::sqliteJournal(3, pipe.string())},
+          {"one of two pages", support::sqliteJournal(2)}}) {
+        SCOPED_TRACE(beside.name);
+        elsewhere.write("letter.txt", "Dear Kestra");
+        open().setString("long", std::string(30'000, 'x'));
+        const std::string before = contentOf(file);
+        folder.write("save.db-journal", beside.journal);
+
+        const auto playOn = [this] {
+            open().setInt("points", 2);
+            EXPECT_EQ(open().getInt("points"), 2);
+        };
+        // An open of the pipe would never end.
+        EXPECT_TRUE(support::inOwnProcess(playOn, std::chrono::seconds(20)));
+
+        const std::string aside = file.string() + ".damaged-1";
+        EXPECT_TRUE(sameBytes(before, contentOf(aside)));
+        EXPECT_TRUE(sameBytes(beside.journal, contentOf(aside + "-journal")));
+        EXPECT_EQ(contentOf(playersFile), "Dear Kestra");
+        EXPECT_FALSE(fs::exists(file.string() + "-journal"));
+        for (const auto& entry : fs::directory_iterator(folder.path()))
+            fs::remove(entry.path());
+    }
+}
+
+TEST_F(Saving, ASetAsideTakesANumberThatNoneOfItsFilesHasAndKeepsItsLog)
+{
+    open().setInt("points", 1);
+    runSql("CREATE INDEX byValue ON kv(value)");
+    killedAfterSql("INSERT INTO kv VALUES('cars', 3)");
+    const std::string before = contentOf(file);
+    const std::string log = contentOf(file.string() + "-wal");
+    ASSERT_FALSE(log.empty());
+    folder.write("save.db.damaged-1-wal", "a log that lost its file");
+
+    open().setInt("points", 2);
+
+    const std::string aside = file.string() + ".damaged-2";
+    EXPECT_TRUE(sameBytes(before, contentOf(aside)));
+    EXPECT_TRUE(sameBytes(log, contentOf(aside + "-wal")));
+    EXPECT_EQ(contentOf(file.string() + ".damaged-1-wal"), "a log that lost its file");
+    EXPECT_EQ(open().getInt("points"), 2);
+    EXPECT_THAT(this->log.problems(), ElementsAre(HasSubstr(aside)));
+}
+
+TEST_F(Saving, AnEmptyFileIsANewGameUnlessALogLiesBesideIt)
+{
+    folder.write("save.db", "");
+    open().setInt("points", 1);
+    EXPECT_EQ(open().getInt("points"), 1);
+    EXPECT_THAT(log.problems(), IsEmpty());
+
+    // SQLite would delete the log of a file that has lost its pages.
+    killedWithSaveOpen(folder.path(), [](Store& saved) { saved.setInt("points", 2); });
+    const std::string lastWrites = contentOf(file.string() + "-wal");
+    ASSERT_FALSE(lastWrites.empty());
+    fs::resize_file(file, 0);
+    open().setInt("points", 3);
+
+    EXPECT_TRUE(sameBytes(lastWrites, contentOf(file.string() + ".damaged-1-wal")));
+    EXPECT_EQ(open().getInt("points"), 3);
+    EXPECT_THAT(log.problems(), ElementsAre(HasSubstr(file.string() + ".damaged-1")));
+}
+
+/// Root writes past a file's permissions, so where they must hold, the part runs as nobody, who is given the
+/// folder.
+void asOwnerOf(const fs::path& folder, const std::function<void()>& part)
+{
+    EXPECT_TRUE(support::inOwnProcess([&folder, &part] {
+        if (geteuid() == 0) {
+            const passwd* nobody = getpwnam("nobody");
+            ASSERT_NE(nobody, nullptr);
+            for (const auto& entry : fs::recursive_directory_iterator(folder))
+                ASSERT_EQ(lchown(entry.path().c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+            ASSERT_EQ(chown(folder.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+            ASSERT_EQ(setgid(nobody->pw_gid), 0);
+            ASSERT_EQ(setuid(nobody->pw_uid), 0);
+        }
+        part();
+    }));
+}
+
+TEST_F(Saving, ASaveThatThePlayerCannotWriteIsSaidAtStartUpAndWrittenOnceItCan)
+{
+    for (const bool readBefore : {false, true}) {
+        SCOPED_TRACE(readBefore ? "with the log and index that an earlier game made for it" : "alone");
+        open().setInt("points", 1);
+        asOwnerOf(folder.path(), [this, readBefore] {
+            fs::permissions(file, fs::perms::owner_read);
+            if (readBefore) {
+                // As the game did before it said so at start-up: the log and index are made read-only too.
+                sqlite3* database = nullptr;
+                sqlite3_open(file.c_str(), &database);
+                EXPECT_EQ(sqlite3_exec(database, "SELECT * FROM kv", nullptr, nullptr, nullptr), SQLITE_OK);
+                sqlite3_close(database);
+            } else {
+                Store saved = open();
+                EXPECT_THAT(log.problems(),
+                            ElementsAre(AllOf(HasSubstr(file.string()), HasSubstr("cannot be written"))));
+                EXPECT_EQ(saved.getInt("points"), 1);
+            }
+
+            fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+            log.clear();
+            open().setInt("points", 3);
+            EXPECT_EQ(open().getInt("points"), 3);
+            EXPECT_THAT(log.problems(), IsEmpty());
+        });
+        fs::remove_all(folder.path());
+        fs::create_directory(folder.path());
+    }
+}
+
+TEST_F(Saving, WhatTheFileHoldsIsNeverRun)
+{
+    // The schema check refuses first whatever would be run, so the game's connection itself is asked.
+    static sqlite3* lastOpened = nullptr;
+    const auto entryPoint =
+        reinterpret_cast<void (*)()>(+[](sqlite3* database, const char**, const sqlite3_api_routines*) {
+            lastOpened = database;
+            return SQLITE_OK;
+        });
+    sqlite3_auto_extension(entryPoint);
+    const Store saved = open();
+    sqlite3_cancel_auto_extension(entryPoint);
+
+    int defensive = 0;
+    int trustsSchema = 1;
+    sqlite3_db_config(lastOpened, SQLITE_DBCONFIG_DEFENSIVE, -1, &defensive);
+    sqlite3_db_config(lastOpened, SQLITE_DBCONFIG_TRUSTED_SCHEMA, -1, &trustsSchema);
+    EXPECT_EQ(defensive, 1);
+    EXPECT_EQ(trustsSchema, 0);
 }
 
 } // namespace
