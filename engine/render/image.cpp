@@ -1,11 +1,10 @@
 #include "render/image.h"
 
 #include "core/files.h"
-#include "core/handle.h"
 #include "core/log.h"
 #include "render/jpegDecoder.h"
+#include "render/pngDecoder.h"
 
-#include <SDL_image.h>
 #include <libdeflate.h>
 
 #include <algorithm>
@@ -18,13 +17,14 @@
 namespace engine {
 namespace {
 
-using Surface = Handle<SDL_Surface, SDL_FreeSurface>;
-
 /// The kinds of picture that are read: the library's decoders for the other kinds would be handed pictures
 /// whose size nobody has checked.
 enum class Format { Png, Jpeg };
 
 constexpr std::string_view pngSignature = "\x89PNG\r\n\x1a\n";
+
+/// The most that deflate makes of a byte: two bits can copy 258 bytes.
+constexpr std::size_t largestInflation = 1032;
 
 std::optional<Format> formatOf(std::string_view bytes)
 {
@@ -55,38 +55,6 @@ std::optional<Extent> pngExtent(std::string_view bytes)
     if (bytes.size() < header + 8 || bytes.substr(header - 4, 4) != "IHDR")
         return std::nullopt;
     return Extent{bigEndian(bytes, header, 4), bigEndian(bytes, header + 4, 4)};
-}
-
-Surface decodePng(std::string_view bytes)
-{
-    // Left to itself the library sets its decoder up on first use, which is not safe between threads.
-    [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG);
-    const Handle<SDL_RWops, SDL_RWclose> source(
-        SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
-    return Surface(IMG_LoadPNG_RW(source.get()));
-}
-
-Image toImage(SDL_Surface& surface)
-{
-    Image image = Image::blank(surface.w, surface.h);
-    const auto premultiply = [](Colour pixel) { return pixel.premultiplied(); };
-    if (surface.format->format == SDL_PIXELFORMAT_RGBA32 && !SDL_MUSTLOCK(&surface)) {
-        // Most pictures decode as eight bits a channel already: their rows are premultiplied on the way.
-        auto out = image.pixels.begin();
-        for (int y = 0; y < surface.h; ++y) {
-            const auto* row = reinterpret_cast<const Colour*>(static_cast<const std::byte*>(surface.pixels) +
-                                                              std::ptrdiff_t{y} * surface.pitch);
-            out = std::transform(row, row + surface.w, out, premultiply);
-        }
-        return image;
-    }
-    const int pitch = image.width * static_cast<int>(sizeof(Colour));
-    const Surface target(SDL_CreateRGBSurfaceWithFormatFrom(image.pixels.data(), image.width, image.height,
-                                                            32, pitch, SDL_PIXELFORMAT_RGBA32));
-    SDL_SetSurfaceBlendMode(&surface, SDL_BLENDMODE_NONE);
-    SDL_BlitSurface(&surface, nullptr, target.get(), nullptr);
-    std::ranges::transform(image.pixels, image.pixels.begin(), premultiply);
-    return image;
 }
 
 /// Reads the kind of PNG that the baked pictures are, eight bits a channel with alpha and no interlacing,
@@ -145,14 +113,18 @@ std::optional<Image> decodePlainPng(std::string_view bytes)
     }
     if (width == 0 || height == 0 || std::max(width, height) > static_cast<std::uint32_t>(Image::longestSide))
         return std::nullopt;
+    // The rows inflate into a picture made whole at once, which data too short to fill it must not cost: that
+    // is left to the general decoder, which takes rows up as they come.
+    const std::size_t stride = std::size_t{width} * 4;
+    const std::size_t inflated = (stride + 1) * height;
+    if (inflated / largestInflation > compressed.size())
+        return std::nullopt;
 
     // The rows inflate into the image's own pixels, each behind its filter byte, and are moved up by those
     // bytes as they are unfiltered; the room for the filter bytes is given back at the end.
-    const std::size_t stride = std::size_t{width} * 4;
     Image image{static_cast<int>(width), static_cast<int>(height),
                 std::vector<Colour>(std::size_t{width} * height + (height + 3) / 4)};
     auto* const base = reinterpret_cast<std::uint8_t*>(image.pixels.data());
-    const std::size_t inflated = (stride + 1) * height;
     const std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)> inflater(
         libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
     if (!inflater || libdeflate_zlib_decompress(inflater.get(), compressed.data(), compressed.size(), base,
@@ -225,7 +197,7 @@ std::optional<Image> Image::load(std::string_view file)
     if (*format == Format::Jpeg)
         return decodeJpeg(*bytes, file);
 
-    // A decoder makes room for the whole picture first, whatever the file holds after its header.
+    // Named from the header alone, before the decoders, which would only say that they stopped.
     const std::optional<Extent> extent = pngExtent(*bytes);
     if (!extent) {
         log::warning("The picture {} is damaged: its header is incomplete", file);
@@ -238,12 +210,18 @@ std::optional<Image> Image::load(std::string_view file)
     if (std::optional<Image> image = decodePlainPng(*bytes))
         return image;
 
-    const Surface surface = decodePng(*bytes);
-    if (!surface) {
-        log::warning("The picture {} is damaged: {}", file, IMG_GetError());
-        return std::nullopt;
+    return decodePng(*bytes, file);
+}
+
+void growPixels(std::vector<Colour>& pixels, std::size_t size, std::size_t whole)
+{
+    if (size > pixels.capacity()) {
+        std::size_t room = whole;
+        while (room / 2 >= size)
+            room /= 2;
+        pixels.reserve(room);
     }
-    return toImage(*surface);
+    pixels.resize(size);
 }
 
 Image Image::blank(int width, int height)

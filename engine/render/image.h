@@ -28,4 +28,9 @@ struct Image {
     Colour at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 };
 
+/// Grows `pixels` to `size` for a decoder that takes up rows as they come, towards the `whole` that a header
+/// claims. The room is made in steps of the whole halved, so that it never holds more than twice the pixels
+/// decoded: a header that claims more than the data holds costs no more than the data.
+void growPixels(std::vector<Colour>& pixels, std::size_t size, std::size_t whole);
+
 } // namespace engine

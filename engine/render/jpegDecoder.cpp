@@ -46,7 +46,7 @@ Outcome read(jpeg_decompress_struct& decoder, Complaints& complaints, std::strin
     jpeg_create_decompress(&decoder);
     jpeg_mem_src(&decoder, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
     jpeg_read_header(&decoder, TRUE);
-    // The decoder makes room for the whole picture as it starts.
+    // A progressive decoder makes room for the whole picture as it starts.
     image.width = static_cast<int>(decoder.image_width);
     image.height = static_cast<int>(decoder.image_height);
     if (std::max(decoder.image_width, decoder.image_height) > static_cast<JDIMENSION>(Image::longestSide))
@@ -57,9 +57,8 @@ Outcome read(jpeg_decompress_struct& decoder, Complaints& complaints, std::strin
     // Rows are taken up as they come, so that a header which claims more than the data holds costs no more
     // memory than the rows that the data does hold.
     const std::size_t width = decoder.output_width;
-    image.pixels.reserve(width * decoder.output_height);
     while (decoder.output_scanline < decoder.output_height) {
-        image.pixels.resize(image.pixels.size() + width);
+        growPixels(image.pixels, image.pixels.size() + width, width * decoder.output_height);
         auto* row =
             reinterpret_cast<JSAMPROW>(image.pixels.data() + std::size_t{decoder.output_scanline} * width);
         jpeg_read_scanlines(&decoder, &row, 1);

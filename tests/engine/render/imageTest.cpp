@@ -6,10 +6,17 @@
 
 #include <SDL_image.h>
 #include <gmock/gmock.h>
+#include <libdeflate.h>
+#include <png.h>
 
+#include <atomic>
 #include <filesystem>
 
 using namespace engine;
+
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile void*, std::size_t),
+                                                         void (*)(const volatile void*));
+extern "C" std::size_t __sanitizer_get_allocated_size(const volatile void*);
 
 namespace {
 
@@ -42,6 +49,112 @@ std::size_t segmentOf(std::string_view jpeg, char marker)
     return std::string_view::npos;
 }
 
+/// A PNG of any kind, of a pattern that uses every value of its samples, written by the PNG library itself.
+struct PngKind {
+    const char* file;
+    int colourType;
+    int depth;
+    bool interlaced = false;
+
+    /// One colour of the palette, or the first pixel's, is fully transparent; or the palette is translucent.
+    enum class Transparency { None, One, Translucent } transparency = Transparency::None;
+    std::uint32_t width = 13;
+    std::uint32_t height = 11;
+};
+
+std::string writtenPng(const PngKind& kind)
+{
+    std::string bytes;
+    png_structp writer = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop header = png_create_info_struct(writer);
+    png_set_write_fn(
+        writer, &bytes,
+        [](png_structp out, png_bytep data, std::size_t size) {
+            static_cast<std::string*>(png_get_io_ptr(out))->append(reinterpret_cast<const char*>(data), size);
+        },
+        nullptr);
+    png_set_IHDR(writer, header, kind.width, kind.height, kind.depth, kind.colourType,
+                 kind.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    const bool paletted = kind.colourType == PNG_COLOR_TYPE_PALETTE;
+    const int entries = paletted ? std::min(1 << kind.depth, 6) : 0;
+    std::vector<png_color> palette;
+    std::vector<png_byte> alphas;
+    for (int entry = 0; entry < entries; ++entry) {
+        palette.push_back({static_cast<png_byte>(entry * 40), static_cast<png_byte>(255 - entry * 30),
+                           static_cast<png_byte>(entry * entry * 7)});
+        alphas.push_back(kind.transparency == PngKind::Transparency::Translucent ? entry * 50 : 255);
+    }
+    const int channels = png_get_channels(writer, header);
+    const int largest = (1 << kind.depth) - 1;
+    const auto sample = [&](std::uint32_t x, std::uint32_t y, int channel) {
+        return paletted ? static_cast<int>(x + 2 * y) % entries
+                        : static_cast<int>(x * 37 + y * 91 + channel * 53) & largest;
+    };
+    png_color_16 transparent{};
+    if (kind.transparency != PngKind::Transparency::None) {
+        if (paletted)
+            alphas.front() = 0;
+        transparent = {0, static_cast<png_uint_16>(sample(0, 0, 0)),
+                       static_cast<png_uint_16>(sample(0, 0, 1)), static_cast<png_uint_16>(sample(0, 0, 2)),
+                       static_cast<png_uint_16>(sample(0, 0, 0))};
+        png_set_tRNS(writer, header, paletted ? alphas.data() : nullptr, entries, &transparent);
+    }
+    if (paletted)
+        png_set_PLTE(writer, header, palette.data(), entries);
+    png_write_info(writer, header);
+    png_set_packing(writer);
+    png_set_swap(writer);
+    if (kind.interlaced)
+        png_set_interlace_handling(writer);
+    // Samples of sixteen bits are written as they are held, low byte first, since the library is told so.
+    const std::size_t sampleBytes = kind.depth == 16 ? 2 : 1;
+    std::vector<std::vector<png_byte>> rows(kind.height,
+                                            std::vector<png_byte>(kind.width * channels * sampleBytes));
+    for (std::uint32_t y = 0; y < kind.height; ++y)
+        for (std::uint32_t x = 0; x < kind.width; ++x)
+            for (int channel = 0; channel < channels; ++channel) {
+                const int value = sample(x, y, channel);
+                png_byte* at = &rows[y][(x * channels + channel) * sampleBytes];
+                at[0] = static_cast<png_byte>(value);
+                if (sampleBytes == 2)
+                    at[1] = static_cast<png_byte>(value >> 8);
+            }
+    std::vector<png_bytep> pointers;
+    for (auto& row : rows)
+        pointers.push_back(row.data());
+    png_write_image(writer, pointers.data());
+    png_write_end(writer, nullptr);
+    png_destroy_write_struct(&writer, &header);
+    return bytes;
+}
+
+/// The most that the program holds at once while `work` runs, beyond what it held before, as the sanitizer's
+/// allocator counts it: memory that is reserved is counted whether it is filled or not.
+std::ptrdiff_t peakAllocation(const std::function<void()>& work)
+{
+    static std::atomic<bool> counting = false;
+    static std::atomic<std::ptrdiff_t> held = 0;
+    static std::atomic<std::ptrdiff_t> peak = 0;
+    [[maybe_unused]] static const int hooks = __sanitizer_install_malloc_and_free_hooks(
+        [](const volatile void*, std::size_t size) {
+            if (counting) {
+                const std::ptrdiff_t now = held += static_cast<std::ptrdiff_t>(size);
+                peak = std::max(peak.load(), now);
+            }
+        },
+        [](const volatile void* block) {
+            if (counting)
+                held -= static_cast<std::ptrdiff_t>(__sanitizer_get_allocated_size(block));
+        });
+    held = 0;
+    peak = 0;
+    counting = true;
+    work();
+    counting = false;
+    return peak;
+}
+
 } // namespace
 
 // Rows of the baked sheets use all five filters and every degree of transparency; a picture without alpha
@@ -67,6 +180,40 @@ TEST(Pictures, ReadAsTheGeneralDecoderReadsThemWhateverTheirLayout)
         ASSERT_TRUE(image) << file;
         EXPECT_TRUE(image->pixels == decodedBySdl(assets.path() / file)) << file;
     }
+
+    using enum PngKind::Transparency;
+    const PngKind kinds[] = {
+        {"grey1.png", PNG_COLOR_TYPE_GRAY, 1},
+        {"grey4.png", PNG_COLOR_TYPE_GRAY, 4, true},
+        {"grey8.png", PNG_COLOR_TYPE_GRAY, 8},
+        {"grey16.png", PNG_COLOR_TYPE_GRAY, 16, true},
+        {"greyAlpha8.png", PNG_COLOR_TYPE_GRAY_ALPHA, 8},
+        {"greyAlpha16.png", PNG_COLOR_TYPE_GRAY_ALPHA, 16, true},
+        {"palette2.png", PNG_COLOR_TYPE_PALETTE, 2},
+        {"palette4.png", PNG_COLOR_TYPE_PALETTE, 4, true, Translucent},
+        {"palette8.png", PNG_COLOR_TYPE_PALETTE, 8, false, One},
+        {"rgb8.png", PNG_COLOR_TYPE_RGB, 8, false, One},
+        {"rgb16.png", PNG_COLOR_TYPE_RGB, 16, true},
+        {"rgba8.png", PNG_COLOR_TYPE_RGB_ALPHA, 8, true},
+        {"rgba16.png", PNG_COLOR_TYPE_RGB_ALPHA, 16},
+        {"dot.png", PNG_COLOR_TYPE_RGB_ALPHA, 8, true, None, 1, 1},
+        {"line.png", PNG_COLOR_TYPE_PALETTE, 8, true, One, 1, 9},
+    };
+    for (const PngKind& kind : kinds) {
+        assets.write(kind.file, writtenPng(kind));
+        const std::optional<Image> image = Image::load(kind.file);
+        ASSERT_TRUE(image) << kind.file;
+        EXPECT_EQ(image->width, static_cast<int>(kind.width)) << kind.file;
+        EXPECT_TRUE(image->pixels == decodedBySdl(assets.path() / kind.file)) << kind.file;
+    }
+
+    // That decoder mixed up the channels of a grey picture with a transparent value, which came out in
+    // stripes of yellow: it is the grey picture, clear where it has that value.
+    assets.write("clearGrey.png", writtenPng({"", PNG_COLOR_TYPE_GRAY, 8, false, One}));
+    std::vector<Colour> clearGrey = decodedBySdl(assets.path() / "grey8.png");
+    ASSERT_EQ(clearGrey.front(), colours::black);
+    std::ranges::replace(clearGrey, colours::black, colours::black.withAlpha(0));
+    EXPECT_EQ(Image::load("clearGrey.png")->pixels, clearGrey);
 }
 
 // A decoder makes room for the whole picture before it reads a pixel, so the size is checked from the header,
@@ -97,7 +244,8 @@ TEST(Pictures, OfAnUnreadKindOrLargerThanTheirHeaderMayClaimAreRefusedByName)
 // A JPEG decoder paints whatever a picture lacks grey and says so only in a warning: a page cut after the
 // bytes of an end marker in a comment, a header that claims more than the data holds, bytes between segments
 // or before the end. The fast reader of plain PNGs refuses what the general decoder refuses: a second header
-// or palette, a chunk type of other bytes than letters, image data split by another chunk.
+// or palette, a chunk type of other bytes than letters, image data split by another chunk. The general
+// decoder refuses what it would only warn of, and a chunk or a file that ends early.
 TEST(Pictures, ThatTheirDecodersCallDamagedAreRefusedByName)
 {
     const support::TemporaryFolder assets;
@@ -145,6 +293,14 @@ TEST(Pictures, ThatTheirDecodersCallDamagedAreRefusedByName)
         return sheet.substr(0, end) + chunks + sheet.substr(end);
     };
     const std::string palette = support::pngChunk("PLTE", std::string(3, '\0'));
+    // A chunk that claims more than the file holds once spun the general decoder, which was told nothing of a
+    // read that came back short. Some kinds it reads whole first, some it skips.
+    const auto runningPastTheEnd = [&](const char* type, std::string_view length) {
+        return sheet.substr(0, signature + headerChunk) + std::string(length) + type + "0123456789";
+    };
+    const std::string longest("\x7F\xFF\xFF\xFF", 4);
+    std::string wrongChecksum = support::pngChunk("tEXt", std::string("a\0b", 3));
+    wrongChecksum.back() ^= 1;
 
     const std::tuple<const char*, const char*, std::string> pictures[] = {
         {"page.jpg", "cut after a comment's end marker", commentedAndCut()},
@@ -157,6 +313,13 @@ TEST(Pictures, ThatTheirDecodersCallDamagedAreRefusedByName)
         {"sheet.png", "with a second palette", behindHeader(palette + palette)},
         {"sheet.png", "with a chunk whose type is not letters", behindHeader(support::pngChunk("te5t", ""))},
         {"sheet.png", "with its image data split", split()},
+        {"sheet.png", "with text longer than the file", runningPastTheEnd("tEXt", longest)},
+        {"sheet.png", "with packed text longer than the file", runningPastTheEnd("zTXt", longest)},
+        {"sheet.png", "with a time longer than the file", runningPastTheEnd("tIME", longest)},
+        {"sheet.png", "with a gamma longer than the file", runningPastTheEnd("gAMA", longest)},
+        {"sheet.png", "with a pixel size longer than the file", runningPastTheEnd("pHYs", longest)},
+        {"sheet.png", "with a background longer than the file", runningPastTheEnd("bKGD", longest)},
+        {"sheet.png", "with a wrong checksum", behindHeader(wrongChecksum)},
     };
     for (const auto& [file, damage, bytes] : pictures) {
         host.log.clear();
@@ -164,5 +327,65 @@ TEST(Pictures, ThatTheirDecodersCallDamagedAreRefusedByName)
         EXPECT_EQ(Image::load(file), std::nullopt) << damage;
         EXPECT_EQ(host.log.count(fmt::format("{} is damaged", file)), 1) << damage;
         EXPECT_EQ(host.log.problems().size(), 1U) << damage;
+    }
+
+    // A PNG that ends inside a chunk, or before its end chunk, is named for that, not for what the decoder
+    // would make of the bytes that it last read.
+    for (const std::string& cut :
+         {runningPastTheEnd("tEXt", std::string("\0\0\0d", 4)), sheet.substr(0, sheet.size() - 12)}) {
+        host.log.clear();
+        assets.write("cut.png", cut);
+        EXPECT_EQ(Image::load("cut.png"), std::nullopt);
+        EXPECT_EQ(host.log.count("cut.png is damaged: the file ends early"), 1)
+            << testing::PrintToString(host.log.problems());
+    }
+}
+
+// A header may claim far more than the data holds. The decoders take rows up as the data gives them, so that
+// such a picture, which is refused, costs no more than the rows that it holds: here 2 or 16 of 8,192. Nor
+// does a chunk cost what it claims beyond what the decoder may read.
+TEST(Pictures, ThatClaimMoreThanTheirDataHoldsCostNoMoreThanTheirRows)
+{
+    const support::TemporaryFolder assets;
+    support::HeadlessHost host({.assetFolder = assets.path()});
+    constexpr std::uint32_t side = Image::longestSide;
+    const auto claiming = [](char colourType, char interlace, std::size_t channels) {
+        const std::string rows((side * channels + 1) * 2, '\0');
+        std::string compressed(rows.size(), '\0');
+        const Handle<libdeflate_compressor, libdeflate_free_compressor> compressor(
+            libdeflate_alloc_compressor(9));
+        compressed.resize(libdeflate_zlib_compress(compressor.get(), rows.data(), rows.size(),
+                                                   compressed.data(), compressed.size()));
+        std::string header = support::pngHeader(side, side, colourType);
+        header[28] = interlace;
+        const std::string ihdr = header.substr(12, 17);
+        return header.substr(0, 8) + support::pngChunk("IHDR", ihdr.substr(4)) +
+               support::pngChunk("IDAT", compressed) + support::pngChunk("IEND", "");
+    };
+    // A strip of 16 rows, which says that it has 8,192.
+    const auto tallJpeg = [&] {
+        const Surface strip(SDL_CreateRGBSurfaceWithFormat(0, side, 16, 24, SDL_PIXELFORMAT_RGB24));
+        EXPECT_EQ(IMG_SaveJPG(strip.get(), (assets.path() / "strip.jpg").c_str(), 90), 0);
+        std::string bytes = *files().read("strip.jpg");
+        const std::size_t frame = segmentOf(bytes, '\xC0');
+        bytes[frame + 5] = static_cast<char>(side >> 8);
+        bytes[frame + 6] = static_cast<char>(side & 0xFF);
+        return bytes;
+    };
+    const std::pair<const char*, std::string> pictures[] = {
+        {"plain.png", claiming(6, 0, 4)},
+        {"rgb.png", claiming(2, 0, 3)},
+        {"interlaced.png", claiming(6, 1, 4)},
+        {"page.jpg", tallJpeg()},
+        {"text.png", support::pngHeader(1, 1, 6).substr(0, 33) + "\x7F\xFF\xFF\xFFtEXt0123456789"},
+    };
+    for (const auto& [file, bytes] : pictures) {
+        host.log.clear();
+        assets.write(file, bytes);
+        std::optional<Image> image;
+        const std::ptrdiff_t peak = peakAllocation([&] { image = Image::load(file); });
+        EXPECT_EQ(image, std::nullopt) << file;
+        EXPECT_EQ(host.log.count(fmt::format("{} is damaged", file)), 1) << file;
+        EXPECT_LT(peak, std::ptrdiff_t{side} * side * 4 / 64) << file;
     }
 }
