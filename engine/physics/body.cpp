@@ -18,14 +18,12 @@ std::array<Vec2, 4> cornersOf(Size size)
 /// Counter-clockwise. Empty unless the points enclose something.
 std::vector<cpVect> convexHullOf(std::span<const Vec2> points)
 {
-    if (points.empty() || !std::ranges::all_of(points, isWithinReach))
-        return {};
-    // The hull's search reads one point past the last whenever the last part it splits off is empty: the
-    // spare point keeps that read inside the buffer (a buffer that ended at a page's end crashed a race).
-    std::vector<cpVect> hull(points.size() + 1);
-    std::ranges::transform(points, hull.begin(), toChipmunk);
-    const int count = cpConvexHull(static_cast<int>(points.size()), hull.data(), hull.data(), nullptr, 0);
-    hull.resize(cpAreaForPoly(count, hull.data(), 0) > 0 ? count : 0);
+    std::vector<cpVect> hull;
+    const int count = convexHullIn(points, [&hull](std::size_t size) {
+        hull.resize(size);
+        return hull.data();
+    });
+    hull.resize(static_cast<std::size_t>(count));
     return hull;
 }
 
@@ -35,6 +33,18 @@ void warnOfUnusableShape()
 }
 
 } // namespace
+
+int convexHullIn(std::span<const Vec2> points, const std::function<cpVect*(std::size_t)>& bufferFor)
+{
+    if (points.empty() || !std::ranges::all_of(points, isWithinReach))
+        return 0;
+    // The hull's search reads one point past the last whenever the last part it splits off is empty: the
+    // spare point keeps that read inside the buffer (a buffer that ended at a page's end crashed a race).
+    cpVect* hull = bufferFor(points.size() + 1);
+    std::ranges::transform(points, hull, toChipmunk);
+    const int count = cpConvexHull(static_cast<int>(points.size()), hull, hull, nullptr, 0);
+    return cpAreaForPoly(count, hull, 0) > 0 ? count : 0;
+}
 
 Body::Body(PhysicsWorld& world, Node& node, BodyType type)
     : state_(std::make_unique<State>(*this, world, node, type))

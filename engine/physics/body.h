@@ -4,9 +4,12 @@
 #include "core/ref.h"
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <span>
+
+struct cpVect;
 
 namespace engine {
 
@@ -92,5 +95,11 @@ private:
     class State;
     std::unique_ptr<State> state_;
 };
+
+/// Works out the convex hull of `points` in the buffer that `bufferFor` gives for the number of points that
+/// it asks, and returns how many of them make the hull, counter-clockwise: 0 unless they enclose something.
+/// Polygons are made with it; the buffer is given from outside so that it can be set against the end of
+/// readable memory.
+int convexHullIn(std::span<const Vec2> points, const std::function<cpVect*(std::size_t)>& bufferFor);
 
 } // namespace engine
