@@ -2,6 +2,8 @@
 
 #include "measure.h"
 
+#include <algorithm>
+
 namespace bench {
 
 /// How long the cases run.
@@ -9,6 +11,9 @@ struct Lengths {
     int frames = 600;
     float raceMinutes = 30;
     int screenChanges = 200;
+
+    /// The long race's whole minutes.
+    int longRaceMinutes() const { return std::max(1, static_cast<int>(raceMinutes)); }
 };
 
 // Each runs in a process of its own and adds its figures, with times in seconds and sizes in bytes.

@@ -8,17 +8,29 @@
 #include "scene/particleSystem.h"
 #include "support/gameHost.h"
 
+#include <fmt/format.h>
+
 #include <thread>
 
 namespace bench {
 
 using namespace engine;
 using support::GameHost;
+using support::GameOptions;
 
 namespace {
 
 constexpr const char* car = "Quillet";
 constexpr int carLevel = 5;
+
+/// The benchmark's car is there to measure frames and memory, not to play, so whatever comes onto its road
+/// must not end the race. Healing keeps it whole, but a trap that closes ends a race outright, and a road can
+/// block every lane at once: its traps still come and stand in the road, but never close.
+GameOptions raceOptions(std::vector<support::SettingChange> settings = {})
+{
+    settings.push_back({"carsRun", "Trap_Radius", -1.0});
+    return {.settings = std::move(settings), .host = {.verbose = false}};
+}
 
 CarsRun& runningRace()
 {
@@ -97,6 +109,24 @@ int objectsOnRoad(const CarsRun& race)
     return static_cast<int>(count);
 }
 
+/// A minute of game time, with a picture finished now and then as presenting it would. Returns false if the
+/// race ended.
+bool raceOneMinute(GameHost& game, CarsRun& race)
+{
+    constexpr int framesAMinute = 3600;
+    constexpr int framesBetweenPictures = 30;
+    for (int frame = 0; frame < framesAMinute; ++frame) {
+        if (!keepWhole(race))
+            return false;
+        game.step();
+        if (frame % framesBetweenPictures == 0) {
+            stage().draw();
+            finishDrawing();
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 void measureBusiestRace(Figures& figures, const Lengths& lengths)
@@ -104,12 +134,11 @@ void measureBusiestRace(Figures& figures, const Lengths& lengths)
     // Software drawing without threads of its own: with one pixel to fill, it then costs nearly nothing.
     setenv("LP_NUM_THREADS", "0", 1);
     // The night stage, with the thrower and the shooter every few dozen metres and the summoner always ready.
-    GameHost game({.settings = {{"Scene_Data_Ezzelby", "Wispel_Dist", 40.0},
-                                {"Scene_Data_Ezzelby", "Ombe_Spawn_Dist", 30.0},
-                                {"Scene_Data_Ezzelby", "Talvine_Spawn_Dist", -1.0},
-                                {"carsRun", "Lunatic_Dist", 0.0},
-                                {"carsRun", "Lunatic_Time", 8.0}},
-                   .host = {.verbose = false}});
+    GameHost game(raceOptions({{"Scene_Data_Ezzelby", "Wispel_Dist", 40.0},
+                               {"Scene_Data_Ezzelby", "Ombe_Spawn_Dist", 30.0},
+                               {"Scene_Data_Ezzelby", "Talvine_Spawn_Dist", -1.0},
+                               {"carsRun", "Lunatic_Dist", 0.0},
+                               {"carsRun", "Lunatic_Time", 8.0}}));
     game.startRace(car, carLevel, "Ezzelby");
     CarsRun& race = runningRace();
     drawOnePixel(true);
@@ -151,7 +180,7 @@ void measureBusiestRace(Figures& figures, const Lengths& lengths)
 
 void measureRaceFrames(Figures& figures, const Lengths& lengths, const std::string& stageName)
 {
-    GameHost game({.host = {.verbose = false}});
+    GameHost game(raceOptions());
     const Clock::time_point launched = Clock::now();
     game.startRace(car, carLevel, stageName);
     figures["race loading"] = secondsSince(launched);
@@ -159,7 +188,11 @@ void measureRaceFrames(Figures& figures, const Lengths& lengths, const std::stri
     Samples times;
     int worstFrame = 0;
     double worst = 0;
-    for (int frame = 0; frame < lengths.frames * 2 && keepWhole(race); ++frame) {
+    for (int frame = 0; frame < lengths.frames * 2; ++frame) {
+        // A shorter race would give figures of fewer frames, and say nothing of it.
+        if (!keepWhole(race))
+            throw std::runtime_error(fmt::format("the race on {} ended at frame {}, {:.0f} m", stageName,
+                                                 frame, race.result.distance));
         const double seconds = drawnFrame(game);
         times.add(seconds);
         if (frame == 0)
@@ -183,28 +216,16 @@ void measureRaceFrames(Figures& figures, const Lengths& lengths, const std::stri
 
 void measureLongRace(Figures& figures, const Lengths& lengths)
 {
-    GameHost game({.host = {.verbose = false}});
+    GameHost game(raceOptions());
     game.startRace(car, carLevel, "Ezzelby");
     CarsRun& race = runningRace();
 
-    constexpr int framesAMinute = 3600;
-    constexpr int framesBetweenPictures = 30;
-    const int minutes = std::max(1, static_cast<int>(lengths.raceMinutes));
     const Clock::time_point start = Clock::now();
-    for (int minute = 1; minute <= minutes; ++minute) {
-        for (int frame = 0; frame < framesAMinute; ++frame) {
-            if (!keepWhole(race))
-                throw std::runtime_error("the long race ended");
-            game.step();
-            // A picture is finished, as presenting it would.
-            if (frame % framesBetweenPictures == 0) {
-                stage().draw();
-                finishDrawing();
-            }
-        }
+    int minutes = 0;
+    for (; minutes < lengths.longRaceMinutes() && raceOneMinute(game, race); ++minutes) {
         // The first minute fills the caches; from then on nothing should grow.
         for (const std::string at : {"first", "last"}) {
-            if (at == "first" && minute > 1)
+            if (at == "first" && minutes > 0)
                 continue;
             figures["long " + at + " nodes"] = nodesOnStage();
             figures["long " + at + " bodies"] = static_cast<double>(race.world->bodyCount());
@@ -216,6 +237,7 @@ void measureLongRace(Figures& figures, const Lengths& lengths)
         figures["long most bodies"] =
             std::max(figures["long most bodies"], static_cast<double>(race.world->bodyCount()));
     }
+    // A race that ended early is reported as such, with what it measured until then.
     figures["long minutes"] = minutes;
     figures["long metres"] = race.result.distance;
     figures["long seconds"] = secondsSince(start);
