@@ -5,6 +5,7 @@
 #include "foundation/commonFuncs.h"
 #include "foundation/textFormats.h"
 #include "host/options.h"
+#include "host/utf8Locale.h"
 #include "render/view.h"
 
 #include <SDL.h>
@@ -47,8 +48,11 @@ Desktop sdlDesktop()
         .showBox =
             [](const std::string& title, const std::string& text) {
                 endForksWithThisProcess();
-                if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) != 0)
-                    log::warning("Cannot show a message box: {}", SDL_GetError());
+                withUtf8Locale([&] {
+                    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(),
+                                                 nullptr) != 0)
+                        log::warning("Cannot show a message box: {}", SDL_GetError());
+                });
             },
         .stopVideo = [] { SDL_QuitSubSystem(SDL_INIT_VIDEO); },
     };
