@@ -3,10 +3,14 @@
 
 #include <gmock/gmock.h>
 #include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstddef>
+#include <cstring>
 
 namespace {
 
@@ -37,41 +41,93 @@ TEST(StartRefusal, ShowsItsLineInABoxWhereThereIsADisplayAndWaitsForNothingElsew
     }
 }
 
-TEST(StartRefusal, TheProcessThatShowsTheBoxEndsWithTheGame)
+/// An X server that takes connections and never answers them, so that a box waits on it as it would wait for
+/// its player. It listens on the abstract socket of the first free display number.
+class SilentXServer {
+public:
+    SilentXServer()
+    {
+        constexpr int firstNumber = 600;
+        constexpr int lastNumber = 999;
+        for (int number = firstNumber; number <= lastNumber && display.empty(); ++number) {
+            listener = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            const std::string path = "/tmp/.X11-unix/X" + std::to_string(number);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            std::memcpy(address.sun_path + 1, path.data(), path.size());
+            const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + path.size());
+            if (bind(listener, reinterpret_cast<sockaddr*>(&address), length) == 0 &&
+                listen(listener, 4) == 0)
+                display = ":" + std::to_string(number);
+            else
+                close(listener);
+        }
+    }
+    SilentXServer(const SilentXServer&) = delete;
+    SilentXServer& operator=(const SilentXServer&) = delete;
+
+    ~SilentXServer()
+    {
+        for (const int client : clients)
+            close(client);
+        if (!display.empty())
+            close(listener);
+    }
+
+    /// The process that connects within the time, or 0.
+    pid_t awaitClient(int milliseconds)
+    {
+        pollfd waiting{.fd = listener, .events = POLLIN, .revents = 0};
+        if (poll(&waiting, 1, milliseconds) != 1)
+            return 0;
+        const int client = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+        if (client < 0)
+            return 0;
+        clients.push_back(client);
+        ucred peer{};
+        socklen_t size = sizeof peer;
+        return getsockopt(client, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 ? peer.pid : 0;
+    }
+
+    std::string display;
+
+private:
+    int listener = -1;
+    std::vector<int> clients;
+};
+
+TEST(StartRefusal, TheBoxEndsWithTheGame)
 {
-    // As SDL does for the box, the game forks a process that waits, and is then ended by a signal.
-    int boxNumber[2];
-    int boxLife[2];
-    ASSERT_EQ(pipe(boxNumber), 0);
-    ASSERT_EQ(pipe(boxLife), 0);
+    SilentXServer server;
+    ASSERT_FALSE(server.display.empty());
+    // Held open by the game and by every process forked from it while they live.
+    int gameLife[2];
+    ASSERT_EQ(pipe(gameLife), 0);
     const pid_t game = fork();
     ASSERT_GE(game, 0);
     if (game == 0) {
-        endForksWithThisProcess();
-        const pid_t box = fork();
-        if (box == 0) {
-            // Holds its end of the pipe while it lives.
-            pause();
-            _exit(EXIT_SUCCESS);
-        }
-        if (write(boxNumber[1], &box, sizeof box) != sizeof box)
-            _exit(EXIT_FAILURE);
-        raise(SIGTERM);
+        close(gameLife[0]);
+        setenv("DISPLAY", server.display.c_str(), 1);
+        unsetenv("WAYLAND_DISPLAY");
+        Desktop desktop = sdlDesktop();
+        desktop.startVideo = [] { return std::string("x11"); };
+        desktop.stopVideo = [] {};
+        refuseToStart("Nobody home", desktop);
+        _exit(EXIT_SUCCESS);
     }
-    close(boxNumber[1]);
-    close(boxLife[1]);
-    pid_t box = 0;
-    EXPECT_EQ(read(boxNumber[0], &box, sizeof box), static_cast<ssize_t>(sizeof box));
+    close(gameLife[1]);
+    constexpr int longestWaitInMilliseconds = 10'000;
+    const pid_t box = server.awaitClient(longestWaitInMilliseconds);
+    EXPECT_GT(box, 0) << "no box reached the display";
+    kill(game, SIGTERM);
     waitpid(game, nullptr, 0);
 
-    constexpr int longestWaitInMilliseconds = 10'000;
-    pollfd ended{.fd = boxLife[0], .events = POLLIN, .revents = 0};
+    pollfd ended{.fd = gameLife[0], .events = POLLIN, .revents = 0};
     const bool boxEnded = poll(&ended, 1, longestWaitInMilliseconds) == 1;
     EXPECT_TRUE(boxEnded);
     if (!boxEnded && box > 0)
         kill(box, SIGKILL);
-    close(boxNumber[0]);
-    close(boxLife[0]);
+    close(gameLife[0]);
 }
 
 } // namespace
