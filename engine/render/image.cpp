@@ -186,19 +186,22 @@ std::optional<Image> decodePlainPng(std::string_view bytes)
 
 std::optional<Image> Image::load(std::string_view file)
 {
-    const auto bytes = files().read(file);
-    if (!bytes)
-        return std::nullopt;
-    const std::optional<Format> format = formatOf(*bytes);
+    const std::optional<std::string> bytes = files().read(file);
+    return bytes ? decode(*bytes, file) : std::nullopt;
+}
+
+std::optional<Image> Image::decode(std::string_view bytes, std::string_view file)
+{
+    const std::optional<Format> format = formatOf(bytes);
     if (!format) {
         log::warning("The picture {} is neither a PNG nor a JPEG", file);
         return std::nullopt;
     }
     if (*format == Format::Jpeg)
-        return decodeJpeg(*bytes, file);
+        return decodeJpeg(bytes, file);
 
     // Named from the header alone, before the decoders, which would only say that they stopped.
-    const std::optional<Extent> extent = pngExtent(*bytes);
+    const std::optional<Extent> extent = pngExtent(bytes);
     if (!extent) {
         log::warning("The picture {} is damaged: its header is incomplete", file);
         return std::nullopt;
@@ -207,10 +210,10 @@ std::optional<Image> Image::load(std::string_view file)
         log::warning("The picture {} is too large: {} x {}", file, extent->width, extent->height);
         return std::nullopt;
     }
-    if (std::optional<Image> image = decodePlainPng(*bytes))
+    if (std::optional<Image> image = decodePlainPng(bytes))
         return image;
 
-    return decodePng(*bytes, file);
+    return decodePng(bytes, file);
 }
 
 void growPixels(std::vector<Colour>& pixels, std::size_t size, std::size_t whole)

@@ -20,6 +20,9 @@ struct Image {
     /// Decodes an asset, a PNG or a JPEG; a failure is logged. Any thread may call this.
     static std::optional<Image> load(std::string_view file);
 
+    /// Decodes the bytes of a picture as load does those of an asset, naming `file` in a failure.
+    static std::optional<Image> decode(std::string_view bytes, std::string_view file);
+
     static Image blank(int width, int height);
 
     bool isOpaque() const;

@@ -34,8 +34,9 @@ std::vector<SettingChange> everyNumberIn(const std::vector<std::string>& prefixe
     return changes;
 }
 
-/// An oversized file is a picture of its own kind that ends after a header claiming 30,000 x 30,000.
-enum class Damage { None, Missing, Truncated, Oversized };
+/// An oversized file is a picture of its own kind that ends after a header claiming 30,000 x 30,000. A chunk
+/// past the end is a PNG's header followed by a chunk that claims 2 GB and holds 10 bytes.
+enum class Damage { None, Missing, Truncated, Oversized, ChunkPastTheEnd };
 
 struct Case {
     const char* name;
@@ -81,6 +82,9 @@ TEST_P(DamagedScreens, AreNamedAndTheGameGoesOnWithTheSaveUnharmed)
             content.cut(tried.file, 1.0 / 3);
         else if (tried.damage == Damage::Missing)
             fs::remove(content.path() / tried.file);
+        else if (tried.damage == Damage::ChunkPastTheEnd)
+            content.write(tried.file,
+                          pngHeader(640, 480, 6).substr(0, 33) + "\x7F\xFF\xFF\xFFtEXt0123456789");
         else if (fs::path(tried.file).extension() == ".png")
             content.write(tried.file, pngHeader(huge, huge, 2));
         else
@@ -122,6 +126,12 @@ std::vector<Case> damagedFiles()
          {"result_board.png"}},
         {"ComicPageTruncated", "manga/P1_1.jpg", Damage::Truncated, {}, {}, {"P1_1.jpg"}},
         {"ComicPageOversized", "manga/P1_1.jpg", Damage::Oversized, {}, {}, {"P1_1.jpg is too large"}},
+        {"ComicPageWithAChunkPastTheEnd",
+         "manga/P1_1.jpg",
+         Damage::ChunkPastTheEnd,
+         {},
+         {},
+         {"P1_1.jpg is damaged"}},
         {"ResultBoardOversized",
          "backgrounds/result_board.png",
          Damage::Oversized,

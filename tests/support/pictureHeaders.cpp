@@ -1,6 +1,7 @@
 #include "support/pictureHeaders.h"
 
 #include <libdeflate.h>
+#include <png.h>
 
 namespace support {
 namespace {
@@ -47,6 +48,23 @@ std::string jpegHeader(char frame, std::uint16_t width, std::uint16_t height)
     const std::string scan("\xFF\xDA\x00\x08\x01\x01\x00\x00\x3F\x00", 10);
     return "\xFF\xD8\xFF\xE1"s + bigEndian(thumbnail.size() + 2, 2) + thumbnail +
            jpegFrame(frame, width, height) + scan + "\xFF\xD9";
+}
+
+std::string writtenByPngLibrary(const std::function<void(png_struct_def*, png_info_def*)>& write)
+{
+    std::string bytes;
+    png_structp writer = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop header = png_create_info_struct(writer);
+    png_set_write_fn(
+        writer, &bytes,
+        [](png_structp out, png_bytep data, std::size_t size) {
+            static_cast<std::string*>(png_get_io_ptr(out))->append(reinterpret_cast<const char*>(data), size);
+        },
+        nullptr);
+    write(writer, header);
+    png_write_end(writer, nullptr);
+    png_destroy_write_struct(&writer, &header);
+    return bytes;
 }
 
 } // namespace support

@@ -64,69 +64,59 @@ struct PngKind {
 
 std::string writtenPng(const PngKind& kind)
 {
-    std::string bytes;
-    png_structp writer = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop header = png_create_info_struct(writer);
-    png_set_write_fn(
-        writer, &bytes,
-        [](png_structp out, png_bytep data, std::size_t size) {
-            static_cast<std::string*>(png_get_io_ptr(out))->append(reinterpret_cast<const char*>(data), size);
-        },
-        nullptr);
-    png_set_IHDR(writer, header, kind.width, kind.height, kind.depth, kind.colourType,
-                 kind.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
-    const bool paletted = kind.colourType == PNG_COLOR_TYPE_PALETTE;
-    const int entries = paletted ? std::min(1 << kind.depth, 6) : 0;
-    std::vector<png_color> palette;
-    std::vector<png_byte> alphas;
-    for (int entry = 0; entry < entries; ++entry) {
-        palette.push_back({static_cast<png_byte>(entry * 40), static_cast<png_byte>(255 - entry * 30),
-                           static_cast<png_byte>(entry * entry * 7)});
-        alphas.push_back(kind.transparency == PngKind::Transparency::Translucent ? entry * 50 : 255);
-    }
-    const int channels = png_get_channels(writer, header);
-    const int largest = (1 << kind.depth) - 1;
-    const auto sample = [&](std::uint32_t x, std::uint32_t y, int channel) {
-        return paletted ? static_cast<int>(x + 2 * y) % entries
-                        : static_cast<int>(x * 37 + y * 91 + channel * 53) & largest;
-    };
-    png_color_16 transparent{};
-    if (kind.transparency != PngKind::Transparency::None) {
+    return support::writtenByPngLibrary([&kind](png_structp writer, png_infop header) {
+        png_set_IHDR(writer, header, kind.width, kind.height, kind.depth, kind.colourType,
+                     kind.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                     PNG_FILTER_TYPE_DEFAULT);
+        const bool paletted = kind.colourType == PNG_COLOR_TYPE_PALETTE;
+        const int entries = paletted ? std::min(1 << kind.depth, 6) : 0;
+        std::vector<png_color> palette;
+        std::vector<png_byte> alphas;
+        for (int entry = 0; entry < entries; ++entry) {
+            palette.push_back({static_cast<png_byte>(entry * 40), static_cast<png_byte>(255 - entry * 30),
+                               static_cast<png_byte>(entry * entry * 7)});
+            alphas.push_back(kind.transparency == PngKind::Transparency::Translucent ? entry * 50 : 255);
+        }
+        const int channels = png_get_channels(writer, header);
+        const int largest = (1 << kind.depth) - 1;
+        const auto sample = [&](std::uint32_t x, std::uint32_t y, int channel) {
+            return paletted ? static_cast<int>(x + 2 * y) % entries
+                            : static_cast<int>(x * 37 + y * 91 + channel * 53) & largest;
+        };
+        png_color_16 transparent{};
+        if (kind.transparency != PngKind::Transparency::None) {
+            if (paletted)
+                alphas.front() = 0;
+            transparent = {
+                0, static_cast<png_uint_16>(sample(0, 0, 0)), static_cast<png_uint_16>(sample(0, 0, 1)),
+                static_cast<png_uint_16>(sample(0, 0, 2)), static_cast<png_uint_16>(sample(0, 0, 0))};
+            png_set_tRNS(writer, header, paletted ? alphas.data() : nullptr, entries, &transparent);
+        }
         if (paletted)
-            alphas.front() = 0;
-        transparent = {0, static_cast<png_uint_16>(sample(0, 0, 0)),
-                       static_cast<png_uint_16>(sample(0, 0, 1)), static_cast<png_uint_16>(sample(0, 0, 2)),
-                       static_cast<png_uint_16>(sample(0, 0, 0))};
-        png_set_tRNS(writer, header, paletted ? alphas.data() : nullptr, entries, &transparent);
-    }
-    if (paletted)
-        png_set_PLTE(writer, header, palette.data(), entries);
-    png_write_info(writer, header);
-    png_set_packing(writer);
-    png_set_swap(writer);
-    if (kind.interlaced)
-        png_set_interlace_handling(writer);
-    // Samples of sixteen bits are written as they are held, low byte first, since the library is told so.
-    const std::size_t sampleBytes = kind.depth == 16 ? 2 : 1;
-    std::vector<std::vector<png_byte>> rows(kind.height,
-                                            std::vector<png_byte>(kind.width * channels * sampleBytes));
-    for (std::uint32_t y = 0; y < kind.height; ++y)
-        for (std::uint32_t x = 0; x < kind.width; ++x)
-            for (int channel = 0; channel < channels; ++channel) {
-                const int value = sample(x, y, channel);
-                png_byte* at = &rows[y][(x * channels + channel) * sampleBytes];
-                at[0] = static_cast<png_byte>(value);
-                if (sampleBytes == 2)
-                    at[1] = static_cast<png_byte>(value >> 8);
-            }
-    std::vector<png_bytep> pointers;
-    for (auto& row : rows)
-        pointers.push_back(row.data());
-    png_write_image(writer, pointers.data());
-    png_write_end(writer, nullptr);
-    png_destroy_write_struct(&writer, &header);
-    return bytes;
+            png_set_PLTE(writer, header, palette.data(), entries);
+        png_write_info(writer, header);
+        png_set_packing(writer);
+        png_set_swap(writer);
+        if (kind.interlaced)
+            png_set_interlace_handling(writer);
+        // Samples of sixteen bits are written as they are held, low byte first, since the library is told so.
+        const std::size_t sampleBytes = kind.depth == 16 ? 2 : 1;
+        std::vector<std::vector<png_byte>> rows(kind.height,
+                                                std::vector<png_byte>(kind.width * channels * sampleBytes));
+        for (std::uint32_t y = 0; y < kind.height; ++y)
+            for (std::uint32_t x = 0; x < kind.width; ++x)
+                for (int channel = 0; channel < channels; ++channel) {
+                    const int value = sample(x, y, channel);
+                    png_byte* at = &rows[y][(x * channels + channel) * sampleBytes];
+                    at[0] = static_cast<png_byte>(value);
+                    if (sampleBytes == 2)
+                        at[1] = static_cast<png_byte>(value >> 8);
+                }
+        std::vector<png_bytep> pointers;
+        for (auto& row : rows)
+            pointers.push_back(row.data());
+        png_write_image(writer, pointers.data());
+    });
 }
 
 /// The most that the program holds at once while `work` runs, beyond what it held before, as the sanitizer's
