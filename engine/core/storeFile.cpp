@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <fstream>
 #include <optional>
 #include <utility>
 
@@ -36,6 +37,9 @@ constexpr int foreignSchema = -1;
 
 /// SQLite follows links to the file, and keeps its log and index beside the file that a link leads to.
 constexpr int mostLinksFollowed = 100;
+
+/// SQLite writes a byte into an empty file on some systems, and so reads a file of one byte as empty.
+constexpr std::uintmax_t mostBytesReadAsEmpty = 1;
 
 /// The files that SQLite may open beside the save. It opens them without following links.
 constexpr std::array companions{"-wal", "-shm", "-journal"};
@@ -110,15 +114,56 @@ std::optional<fs::path> firstThatIsNoFile(const fs::path& file)
     return std::nullopt;
 }
 
+/// The write-ahead log that SQLite writes, and the only version of it that it reads. The lowest bit of the
+/// magic number says whether the header's checksum reads the bytes as big-endian words.
+constexpr std::uint32_t logMagic = 0x377f0682;
+constexpr std::uint32_t logVersion = 3007000;
+constexpr std::size_t logHeaderBytes = 32;
+constexpr std::size_t logChecksumAt = 24;
+constexpr std::uint32_t smallestPage = 512;
+constexpr std::uint32_t largestPage = 65536;
+
+/// Whether the log's header is sound but of another version, as SQLite checks it: it then refuses to open the
+/// save at all, in every session, instead of leaving the log unread as it does a damaged header.
+bool isLogOfAnotherVersion(const fs::path& log)
+{
+    std::array<unsigned char, logHeaderBytes> header{};
+    std::ifstream stream(log, std::ios::binary);
+    if (!stream.read(reinterpret_cast<char*>(header.data()), header.size()))
+        return false;
+    const auto word = [&header](std::size_t at, bool bigEndian) {
+        std::uint32_t value = 0;
+        for (std::size_t byte = 0; byte < 4; ++byte)
+            value = value << 8 | header[bigEndian ? at + byte : at + 3 - byte];
+        return value;
+    };
+    const std::uint32_t magic = word(0, true);
+    const std::uint32_t pageBytes = word(8, true);
+    if ((magic & ~1U) != logMagic || pageBytes < smallestPage || pageBytes > largestPage ||
+        (pageBytes & (pageBytes - 1)) != 0)
+        return false;
+    std::uint32_t first = 0;
+    std::uint32_t second = 0;
+    for (std::size_t at = 0; at < logChecksumAt; at += 8) {
+        first += word(at, magic & 1) + second;
+        second += word(at + 4, magic & 1) + first;
+    }
+    return first == word(logChecksumAt, true) && second == word(logChecksumAt + 4, true) &&
+           word(4, true) != logVersion;
+}
+
 /// Why the save may not be opened by SQLite at all: at the first read it rolls a journal back into the file
-/// and follows the path that the journal names, and it drops a log beside an empty file. The game keeps a log
+/// and follows the path that the journal names, it drops a log beside an empty file, and it refuses a log of
+/// another version. The game keeps a log
 /// beside a save that it has begun, and no journal once the save is made.
 std::optional<std::string_view> foreignCompanion(const fs::path& file)
 {
     if (bytesIn(companionOf(file, "-journal")) > 0)
         return "lies beside a journal, which the game never keeps";
-    if (bytesIn(file) == 0 && bytesIn(companionOf(file, "-wal")) > 0)
+    if (bytesIn(file) <= mostBytesReadAsEmpty && bytesIn(companionOf(file, "-wal")) > 0)
         return "is empty beside a log";
+    if (isLogOfAnotherVersion(companionOf(file, "-wal")))
+        return "lies beside a log that the game never wrote";
     return std::nullopt;
 }
 
@@ -328,8 +373,8 @@ int StoreFile::checkIntegrity()
 }
 
 /// Only the objects that the set-up makes, or none in a new file. Another program's table, a trigger or a
-/// view could keep the game's values from it, run on its writes or never end. SQLite reads a file of one byte
-/// as empty too.
+/// view could keep the game's values from it, run on its writes or never end. A file that SQLite reads as
+/// empty is new only if it is.
 int StoreFile::checkSchema()
 {
     Statement objects;

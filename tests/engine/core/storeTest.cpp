@@ -441,16 +441,40 @@ TEST_F(Saving, AnEmptyFileIsANewGameUnlessALogLiesBesideIt)
     EXPECT_EQ(open().getInt("points"), 1);
     EXPECT_THAT(log.problems(), IsEmpty());
 
-    // SQLite would delete the log of a file that has lost its pages.
+    // SQLite would delete the log of a file that has lost its pages, and it reads one byte as none.
+    int number = 0;
+    for (const std::uintmax_t bytesLeft : {0, 1}) {
+        killedWithSaveOpen(folder.path(), [](Store& saved) { saved.setInt("points", 2); });
+        const std::string lastWrites = contentOf(file.string() + "-wal");
+        ASSERT_FALSE(lastWrites.empty());
+        fs::resize_file(file, bytesLeft);
+        log.clear();
+        open().setInt("points", 3);
+
+        const std::string aside = fmt::format("{}.damaged-{}", file.string(), ++number);
+        EXPECT_TRUE(sameBytes(lastWrites, contentOf(aside + "-wal")));
+        EXPECT_EQ(open().getInt("points"), 3);
+        EXPECT_THAT(log.problems(), ElementsAre(HasSubstr(aside)));
+    }
+}
+
+TEST_F(Saving, ASaveBesideALogOfAnotherVersionIsSetAsideWithIt)
+{
+    // SQLite refuses to open a save beside one, so that nothing would ever be written again.
     killedWithSaveOpen(folder.path(), [](Store& saved) { saved.setInt("points", 2); });
-    const std::string lastWrites = contentOf(file.string() + "-wal");
-    ASSERT_FALSE(lastWrites.empty());
-    fs::resize_file(file, 0);
+    auto [header, frames] = support::partsOfLog(contentOf(file.string() + "-wal"));
+    ASSERT_FALSE(frames.empty());
+    header.version += 1;
+    const std::string log = support::sqliteLog(header, frames);
+    folder.write("save.db-wal", log);
+    const std::string before = contentOf(file);
+
     open().setInt("points", 3);
 
-    EXPECT_TRUE(sameBytes(lastWrites, contentOf(file.string() + ".damaged-1-wal")));
+    EXPECT_TRUE(sameBytes(before, contentOf(file.string() + ".damaged-1")));
+    EXPECT_TRUE(sameBytes(log, contentOf(file.string() + ".damaged-1-wal")));
     EXPECT_EQ(open().getInt("points"), 3);
-    EXPECT_THAT(log.problems(), ElementsAre(HasSubstr(file.string() + ".damaged-1")));
+    EXPECT_THAT(this->log.problems(), ElementsAre(HasSubstr("a log that the game never wrote")));
 }
 
 /// Root writes past a file's permissions, so where they must hold, the part runs as nobody, who is given the
