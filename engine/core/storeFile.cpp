@@ -332,6 +332,10 @@ int StoreFile::openForWriting()
         result = checkSchema();
     if (result == SQLITE_OK)
         result = checkIntegrity();
+    // Once read, a file whose header asks for a newer writer than SQLite is only read, and no session could
+    // save again. The game never makes one.
+    if (result == SQLITE_OK && sqlite3_db_readonly(database_.get(), "main") == 1)
+        result = foreignSchema;
     if (result == SQLITE_OK)
         result = sqlite3_exec(database_.get(), setUpSql, nullptr, nullptr, nullptr);
     if (result == SQLITE_OK)

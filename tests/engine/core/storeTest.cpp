@@ -6,7 +6,6 @@
 #include "support/unwritable.h"
 
 #include <gmock/gmock.h>
-#include <pwd.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -172,9 +171,11 @@ TEST_F(Saving, EachDamagedFileIsKeptAsideAndTheGameStartsAfresh)
     open().setString("long", std::string(20'000, 'x'));
     const std::string whole = contentOf(file);
     // SQLite reads a file of one byte as an empty database.
-    const std::string damagedFiles[] = {"x", "This was never a database, and it is long enough to tell.",
-                                        whole.substr(0, whole.size() / 2),
-                                        std::string(whole).replace(4096, 4096, 4096, '\xff')};
+    const std::string damagedFiles[] = {
+        "x", "This was never a database, and it is long enough to tell.", whole.substr(0, whole.size() / 2),
+        std::string(whole).replace(4096, 4096, 4096, '\xff'),
+        // A header that asks for a newer writer, after which nothing is written.
+        std::string(whole).replace(18, 1, 1, '\x03')};
 
     int number = 0;
     for (const std::string& damaged : damagedFiles) {
@@ -482,14 +483,13 @@ TEST_F(Saving, ASaveBesideALogOfAnotherVersionIsSetAsideWithIt)
 void asOwnerOf(const fs::path& folder, const std::function<void()>& part)
 {
     EXPECT_TRUE(support::inOwnProcess([&folder, &part] {
+        constexpr uid_t nobody = 65534;
         if (geteuid() == 0) {
-            const passwd* nobody = getpwnam("nobody");
-            ASSERT_NE(nobody, nullptr);
             for (const auto& entry : fs::recursive_directory_iterator(folder))
-                ASSERT_EQ(lchown(entry.path().c_str(), nobody->pw_uid, nobody->pw_gid), 0);
-            ASSERT_EQ(chown(folder.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
-            ASSERT_EQ(setgid(nobody->pw_gid), 0);
-            ASSERT_EQ(setuid(nobody->pw_uid), 0);
+                ASSERT_EQ(lchown(entry.path().c_str(), nobody, nobody), 0);
+            ASSERT_EQ(chown(folder.c_str(), nobody, nobody), 0);
+            ASSERT_EQ(setgid(nobody), 0);
+            ASSERT_EQ(setuid(nobody), 0);
         }
         part();
     }));
