@@ -113,8 +113,9 @@ std::optional<Image> decodePlainPng(std::string_view bytes)
     }
     if (width == 0 || height == 0 || std::max(width, height) > static_cast<std::uint32_t>(Image::longestSide))
         return std::nullopt;
-    // The rows inflate into a picture made whole at once, which data too short to fill it must not cost: that
-    // is left to the general decoder, which takes rows up as they come.
+    // The rows inflate into a picture made whole at once. Data too short to be inflated to it is left to the
+    // general decoder, which takes rows up as they come, so that a header which claims far more than the data
+    // holds does not cost the whole picture.
     const std::size_t stride = std::size_t{width} * 4;
     const std::size_t inflated = (stride + 1) * height;
     if (inflated / largestInflation > compressed.size())

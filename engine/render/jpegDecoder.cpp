@@ -55,7 +55,7 @@ Outcome read(jpeg_decompress_struct& decoder, Complaints& complaints, std::strin
     decoder.out_color_space = JCS_EXT_RGBA;
     jpeg_start_decompress(&decoder);
     // Rows are taken up as they come, so that a header which claims more than the data holds costs no more
-    // memory than the rows that the data does hold.
+    // memory than twice the rows that the data does hold.
     const std::size_t width = decoder.output_width;
     while (decoder.output_scanline < decoder.output_height) {
         growPixels(image.pixels, image.pixels.size() + width, width * decoder.output_height);
