@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <ranges>
 
 using namespace engine;
 
@@ -62,6 +63,14 @@ struct PngKind {
     std::uint32_t height = 11;
 };
 
+/// The pattern: a palette's first six colours in turn, or samples that wrap around as they grow.
+int sampleOf(const PngKind& kind, std::uint32_t x, std::uint32_t y, int channel)
+{
+    if (kind.colourType == PNG_COLOR_TYPE_PALETTE)
+        return static_cast<int>(x + 2 * y) % std::min(1 << kind.depth, 6);
+    return static_cast<int>(x * 37 + y * 91 + channel * 53) & ((1 << kind.depth) - 1);
+}
+
 std::string writtenPng(const PngKind& kind)
 {
     return support::writtenByPngLibrary([&kind](png_structp writer, png_infop header) {
@@ -78,10 +87,8 @@ std::string writtenPng(const PngKind& kind)
             alphas.push_back(kind.transparency == PngKind::Transparency::Translucent ? entry * 50 : 255);
         }
         const int channels = png_get_channels(writer, header);
-        const int largest = (1 << kind.depth) - 1;
-        const auto sample = [&](std::uint32_t x, std::uint32_t y, int channel) {
-            return paletted ? static_cast<int>(x + 2 * y) % entries
-                            : static_cast<int>(x * 37 + y * 91 + channel * 53) & largest;
+        const auto sample = [&kind](std::uint32_t x, std::uint32_t y, int channel) {
+            return sampleOf(kind, x, y, channel);
         };
         png_color_16 transparent{};
         if (kind.transparency != PngKind::Transparency::None) {
@@ -197,13 +204,31 @@ TEST(Pictures, ReadAsTheGeneralDecoderReadsThemWhateverTheirLayout)
         EXPECT_TRUE(image->pixels == decodedBySdl(assets.path() / kind.file)) << kind.file;
     }
 
-    // That decoder mixed up the channels of a grey picture with a transparent value, which came out in
-    // stripes of yellow: it is the grey picture, clear where it has that value.
-    assets.write("clearGrey.png", writtenPng({"", PNG_COLOR_TYPE_GRAY, 8, false, One}));
-    std::vector<Colour> clearGrey = decodedBySdl(assets.path() / "grey8.png");
-    ASSERT_EQ(clearGrey.front(), colours::black);
-    std::ranges::replace(clearGrey, colours::black, colours::black.withAlpha(0));
-    EXPECT_EQ(Image::load("clearGrey.png")->pixels, clearGrey);
+    // That decoder keyed a transparent value wrongly: a grey picture came out in stripes of yellow, and one
+    // of 16 bits kept the value. Each is the picture without the value, clear where it has it.
+    const PngKind keyedKinds[] = {
+        {"greyKeyed.png", PNG_COLOR_TYPE_GRAY, 8, false, One},
+        {"grey16Keyed.png", PNG_COLOR_TYPE_GRAY, 16, false, One},
+        {"rgb16Keyed.png", PNG_COLOR_TYPE_RGB, 16, false, One},
+    };
+    for (const PngKind& keyed : keyedKinds) {
+        PngKind opaque = keyed;
+        opaque.file = "opaque.png";
+        opaque.transparency = None;
+        assets.write(keyed.file, writtenPng(keyed));
+        assets.write(opaque.file, writtenPng(opaque));
+        std::vector<Colour> expected = decodedBySdl(assets.path() / opaque.file);
+        const int channels = keyed.colourType == PNG_COLOR_TYPE_RGB ? 3 : 1;
+        for (std::uint32_t y = 0; y < keyed.height; ++y)
+            for (std::uint32_t x = 0; x < keyed.width; ++x)
+                if (std::ranges::all_of(std::views::iota(0, channels), [&](int channel) {
+                        return sampleOf(keyed, x, y, channel) == sampleOf(keyed, 0, 0, channel);
+                    }))
+                    expected[y * keyed.width + x] = colours::black.withAlpha(0);
+        const std::optional<Image> image = Image::load(keyed.file);
+        ASSERT_TRUE(image) << keyed.file;
+        EXPECT_EQ(image->pixels, expected) << keyed.file;
+    }
 }
 
 // A decoder makes room for the whole picture before it reads a pixel, so the size is checked from the header,
