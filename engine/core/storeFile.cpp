@@ -31,8 +31,8 @@ const std::array<SchemaRow, 2> gameSchema{{
     {"table", "kv", "kv", "CREATE TABLE kv(key TEXT PRIMARY KEY, value)"},
 }};
 
-/// What the schema check gives for a file that holds more or other than the set-up makes. SQLite's own codes
-/// are never negative.
+/// What the checks give for a file that the game did not make: one that holds more or other than the set-up
+/// makes, or that SQLite would only read. SQLite's own codes are never negative.
 constexpr int foreignSchema = -1;
 
 /// SQLite follows links to the file, and keeps its log and index beside the file that a link leads to.
