@@ -29,7 +29,9 @@ constexpr std::string_view propertyList = R"(<?xml version="1.0" encoding="UTF-8
         <key>blank</key><string></string>
         <key>list</key><array><integer>1</integer></array>
     </dict>
-</dict></plist>)";
+</dict>
+<!-- nothing but comments and instructions after the dictionary --><?x y?>
+</plist>)";
 
 TEST_F(Assets, AreFoundAtTheRootAndThenOnTheSearchPaths)
 {
@@ -66,12 +68,13 @@ TEST_F(Assets, PropertyListValuesReadAsNumbersAndAsTexts)
     EXPECT_FALSE(race.contains("list"));
 }
 
-/// A list whose entry holds itself so many times over, after the prefix.
+/// A list whose entry holds itself so many times over, after the prefix, with a value at its heart.
 std::string nested(std::string_view open, std::string_view close, int levels, std::string_view prefix = "")
 {
     std::string text = std::string(prefix) + "<plist><dict><key>a</key>";
     for (int level = 0; level < levels; ++level)
         text += open;
+    text += "<true/>";
     for (int level = 0; level < levels; ++level)
         text += close;
     return text + "</dict></plist>";
@@ -109,25 +112,157 @@ TEST_F(Assets, APropertyListNestedPastTheLimitIsRefusedWhateverStandsAroundItsTa
         }
 }
 
-TEST_F(Assets, ADamagedPropertyListIsRefusedByName)
+TEST_F(Assets, ADamagedPropertyListIsRefusedByNameAndWhatIsWrong)
 {
-    std::vector<std::string> damaged{
-        "<plist><array/></plist>", "<plist><dict><key>a</dict></plist>",
-        "<plist><dict><key>a</key><key>b</key><true/></dict></plist>",
-        "<plist><dict><key>a</key><string>b<c/></string></dict></plist>", "</plist>",
-        "<plist><dict/></plist>junk",
-        // Entities are not substituted, and nothing is fetched.
-        R"(<!DOCTYPE plist [<!ENTITY a SYSTEM "/etc/hostname">]><plist><dict><key>a</key><string>&a;</string></dict></plist>)",
-        R"(<!DOCTYPE plist [<!ENTITY a "b">]><plist><dict><key>a</key><string>&a;</string></dict></plist>)"};
+    // A document type with an outside part, which the reader does not fetch.
+    constexpr std::string_view outsideType = R"(<!DOCTYPE plist SYSTEM "plist.dtd">)";
+    std::vector<std::pair<std::string, std::string_view>> damaged{
+        {"<plist><array/></plist>", "root is not a dictionary"},
+        {"<plist><dict><key>a</dict></plist>", "mismatch"},
+        {"<plist><dict><key>a</key><key>b</key><true/></dict></plist>", "a key follows a key"},
+        {"<plist><dict><key>a</key><string>b<c/></string></dict></plist>", "<c> where none belongs"},
+        {"</plist>", "StartTag"},
+        {"<plist><dict/></plist>junk", "Extra content"},
+        // Nothing but comments and instructions may follow the dictionary.
+        {"<plist><dict/><dict><key>a</key><true/></dict></plist>", "<dict> after its dictionary"},
+        {"<plist><dict/><x/></plist>", "<x> after its dictionary"},
+        {"<plist><dict/>junk</plist>", "text after its dictionary"},
+        {"<plist><dict/><![CDATA[junk]]></plist>", "text after its dictionary"},
+        {"<plist><dict><key>a</key></dict></plist>", "key \"a\" has no value"},
+        {"<plist><dict><key>b</key><dict><key>a</key></dict></dict></plist>", "key \"a\" has no value"},
+        // Entities are not substituted, and nothing is fetched. The parser says so only in its errors, and
+        // after a document type with an outside part, only in errors that do not end the parse.
+        {R"(<!DOCTYPE plist [<!ENTITY a SYSTEM "/etc/hostname">]><plist><dict><key>a</key><string>&a;</string></dict></plist>)",
+         "Entity 'a' not defined"},
+        {R"(<!DOCTYPE plist [<!ENTITY a "b">]><plist><dict><key>a</key><string>&a;</string></dict></plist>)",
+         "Entity 'a' not defined"},
+        {std::string(outsideType) + "<plist><dict><key>a</key><string>&a;</string></dict></plist>",
+         "Entity 'a' not defined"},
+        // So is a prefix that no namespace declares.
+        {"<plist><dict a:b=''/></plist>", "Namespace prefix a"}};
     for (std::size_t length = 0; length < propertyList.size(); ++length)
-        damaged.emplace_back(propertyList.substr(0, length));
+        damaged.emplace_back(propertyList.substr(0, length), "");
 
-    for (const std::string& text : damaged) {
+    for (const auto& [text, problem] : damaged) {
         log.clear();
         folder.write("a.plist", text);
         EXPECT_FALSE(assets.readDictionary("a.plist")) << text.substr(0, 100);
         EXPECT_EQ(log.count("a.plist"), 1) << text.substr(0, 100);
+        EXPECT_TRUE(log.contains(problem))
+            << text.substr(0, 100) << ": " << testing::PrintToString(log.problems());
     }
+}
+
+TEST_F(Assets, APropertyListIntegerIsReadAsTheFormatWritesItOrRefused)
+{
+    const std::pair<std::string_view, double> integers[] = {{"0", 0},
+                                                            {"-0", 0},
+                                                            {"7", 7},
+                                                            {"010", 10},
+                                                            {"08", 8},
+                                                            {"-12", -12},
+                                                            {"0x1F", 31},
+                                                            {"-0x10", -16},
+                                                            {"9223372036854775807", 9223372036854775807.0},
+                                                            {"9223372036854775808", 9223372036854775808.0},
+                                                            {"18446744073709551615", 18446744073709551615.0},
+                                                            {"-9223372036854775808", -9223372036854775808.0}};
+    for (const auto& [text, number] : integers) {
+        folder.write("a.plist",
+                     fmt::format("<plist><dict><key>n</key><integer>{}</integer></dict></plist>", text));
+        const auto read = assets.readDictionary("a.plist");
+        ASSERT_TRUE(read) << text;
+        EXPECT_EQ(read->at("n").toString(), fmt::format("{}", number)) << text;
+    }
+
+    const std::pair<std::string_view, std::string_view> damaged[] = {
+        {"1e3", "not a whole number"},
+        {"12abc", "not a whole number"},
+        {"abc", "not a whole number"},
+        {"", "not a whole number"},
+        {" 5", "not a whole number"},
+        {"+5", "not a whole number"},
+        {"--5", "not a whole number"},
+        {"0x", "not a whole number"},
+        {"0x-1", "not a whole number"},
+        {"1.0", "not a whole number"},
+        {"18446744073709551616", "beyond 64 bits"},
+        {"1000000000000000000000000000000", "beyond 64 bits"},
+        {"0x10000000000000000", "beyond 64 bits"},
+        {"-9223372036854775809", "beyond 64 bits"}};
+    for (const auto& [text, problem] : damaged) {
+        log.clear();
+        folder.write("a.plist",
+                     fmt::format("<plist><dict><key>n</key><integer>{}</integer></dict></plist>", text));
+        EXPECT_FALSE(assets.readDictionary("a.plist")) << text;
+        EXPECT_EQ(log.count(fmt::format("integer \"{}\" is {}", text, problem)), 1) << text;
+    }
+}
+
+/// So many attributes of the form, numbered from 0.
+std::string attributes(int count, std::string_view form = " a{}=''")
+{
+    std::string text;
+    for (int number = 0; number < count; ++number)
+        text += fmt::format(fmt::runtime(form), number);
+    return text;
+}
+
+TEST_F(Assets, APropertyListTagIsReadWithAFewAttributesAndRefusedWithMany)
+{
+    // A tag holds those that it declares, its namespaces and those that the document type gives it.
+    const auto givenToDictionaries = [](int count, std::string_view kind = "''") {
+        return "<!DOCTYPE plist [<!ATTLIST dict" + attributes(count, fmt::format(" d{{}} CDATA {}", kind)) +
+               ">]>";
+    };
+    const struct {
+        std::string text;
+        bool read;
+        std::string_view problem = "";
+    } cases[] = {
+        {"<plist" + attributes(16) + "><dict" + attributes(16) + "/></plist>", true},
+        {"<plist><dict" + attributes(17) + "/></plist>", false, "has more than 16 attributes"},
+        {"<plist><dict" + attributes(8, " xmlns:n{}='u'") + attributes(8) + "/></plist>", true},
+        {"<plist><dict" + attributes(8, " xmlns:n{}='u'") + attributes(9) + "/></plist>", false,
+         "has more than 16 attributes"},
+        {"<plist" + attributes(8, " xmlns:n{}='u'") + "><dict" + attributes(8, " xmlns:m{}='u'") +
+             "/></plist>",
+         true},
+        {"<plist" + attributes(8, " xmlns:n{}='u'") + "><dict" + attributes(9, " xmlns:m{}='u'") +
+             "/></plist>",
+         false, "more than 16 namespaces in scope"},
+        {givenToDictionaries(16) + "<plist><dict/></plist>", true},
+        {givenToDictionaries(64, "#IMPLIED") + "<plist><dict/></plist>", true},
+        {givenToDictionaries(17) + "<plist><dict/></plist>", false, "has more than 16 attributes"},
+        {givenToDictionaries(10) + "<plist><dict" + attributes(7) + "/></plist>", false,
+         "has more than 16 attributes"},
+        // The parser keeps whatever a document type declares, in tables that grow slow with many.
+        {givenToDictionaries(65, "#IMPLIED") + "<plist><dict/></plist>", false,
+         "declares more than 64 things"},
+        {"<!DOCTYPE plist [" + attributes(65, "<!ENTITY e{} 'x'>") + "]><plist><dict/></plist>", false,
+         "declares more than 64 things"},
+    };
+    for (const auto& [text, read, problem] : cases) {
+        log.clear();
+        folder.write("a.plist", text);
+        EXPECT_EQ(assets.readDictionary("a.plist").has_value(), read) << text;
+        EXPECT_EQ(log.count(problem), read ? 0 : 1) << text;
+    }
+}
+
+TEST_F(Assets, APropertyListTagWithManyAttributesIsRefusedBeforeItIsReadWhole)
+{
+    // The parser compares each attribute of a tag with every other once it has read them all, so it must
+    // not get that far: the refusal names a line inside the tag.
+    constexpr int lines = 200'000;
+    folder.write("a.plist", "<plist><dict" + attributes(lines, "\n a{}=''") + "/></plist>");
+    EXPECT_FALSE(assets.readDictionary("a.plist"));
+    const std::vector<std::string> problems = log.problems();
+    ASSERT_EQ(problems.size(), 1);
+    const std::size_t line = problems.front().find("line ");
+    ASSERT_NE(line, std::string::npos) << problems.front();
+    EXPECT_LT(std::stoi(problems.front().substr(line + 5)), lines / 100) << problems.front();
+    EXPECT_TRUE(log.contains("more than 16 attributes"));
 }
 
 } // namespace
