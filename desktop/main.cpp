@@ -15,10 +15,19 @@ using namespace engine;
 
 namespace {
 
+/// Whether the folder holds the game's assets, which it does if it has their settings; a settings file that
+/// is there but cannot be looked at is named.
 bool holdsContent(const std::filesystem::path& folder)
 {
-    std::error_code unreadable;
-    return std::filesystem::exists(folder / "settings/settings.plist", unreadable);
+    const std::filesystem::path settings = folder / "settings/settings.plist";
+    std::error_code problem;
+    if (std::filesystem::exists(settings, problem))
+        return true;
+    if (!problem)
+        log::error("The game's assets are not in {} (./play makes them)", folder.string());
+    else
+        log::error("The game's settings {} cannot be read: {}", settings.string(), problem.message());
+    return false;
 }
 
 void openInBrowser(const std::string& url)
@@ -36,10 +45,8 @@ void copyToClipboard(const std::string& /*title*/, const std::string& text)
 int play(Options options)
 {
     log::setVerbose(options.verbose);
-    if (!holdsContent(options.host.assetFolder)) {
-        log::error("The game's assets are not in {} (./play makes them)", options.host.assetFolder);
+    if (!holdsContent(options.host.assetFolder))
         return EXIT_FAILURE;
-    }
     const SaveFolderLock lock(options.host.saveFolder);
     if (lock.heldByAnother()) {
         refuseToStart(anotherCopyLine(options.host));

@@ -71,9 +71,14 @@ std::string anotherCopyIn(Language language, const std::filesystem::path& saves)
 
 TEST(Program, RefusesWhatItCannotDoInOneLine)
 {
+    // Assets whose settings are a link to themselves.
+    const TemporaryFolder looped;
+    create_directory(looped.path() / "settings");
+    create_symlink("settings.plist", looped.path() / "settings/settings.plist");
+
     struct Case {
-        const char* arguments;
-        const char* complaint;
+        std::string arguments;
+        std::string complaint;
         const char* environment = Program::hiddenDisplay;
     };
     for (const Case& bad : {Case{"--turbo", "--turbo"},
@@ -82,6 +87,8 @@ TEST(Program, RefusesWhatItCannotDoInOneLine)
                             {"--size 1280x720x3", "--size"},
                             {"--language fr", "--language"},
                             {"--assets .", "assets are not in"},
+                            {fmt::format("--assets '{}'", looped.path().string()),
+                             (looped.path() / "settings/settings.plist").string()},
                             {"", "no display", ""},
                             {"", "no display", "XDG_RUNTIME_DIR="}}) {
         Program program(bad.arguments, bad.environment);
