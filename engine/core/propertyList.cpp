@@ -107,11 +107,11 @@ Integer integerOf(std::string_view text)
     std::uint64_t magnitude = 0;
     const auto [end, error] =
         std::from_chars(text.data(), text.data() + text.size(), magnitude, hexadecimal ? 16 : 10);
-    constexpr std::uint64_t mostNegative = std::uint64_t{1} << 63;
-    if (error == std::errc::result_out_of_range || (negative && magnitude > mostNegative))
-        return {.fault = "beyond 64 bits"};
-    if (text.empty() || error != std::errc{} || end != text.data() + text.size())
+    if (text.empty() || end != text.data() + text.size())
         return {.fault = "not a whole number"};
+    constexpr std::uint64_t mostNegative = std::uint64_t{1} << 63;
+    if (error != std::errc{} || (negative && magnitude > mostNegative))
+        return {.fault = "beyond 64 bits"};
     const auto value = static_cast<double>(magnitude);
     return {.value = negative && magnitude != 0 ? -value : value};
 }
@@ -229,7 +229,7 @@ private:
         Reader& reader = of(self);
         if (reader.parser_ && reader.reading())
             if (auto problem = reader.crowding(reader.parser_->maxatts > attributeRoomPastTheLimit))
-                reader.noteAtLine(std::move(*problem));
+                reader.noteAtLine(*problem);
         if (!reader.reading())
             return 0;
         const std::size_t length =
@@ -243,10 +243,10 @@ private:
     /// scope.
     std::optional<std::string> crowding(bool tooManyAttributes) const
     {
-        if (tooManyAttributes)
-            return fmt::format("a tag has more than {} attributes", mostAttributes);
         if (parser_->nsNr / 2 > mostAttributes)
             return fmt::format("it has more than {} namespaces in scope", mostAttributes);
+        if (tooManyAttributes)
+            return fmt::format("a tag has more than {} attributes", mostAttributes);
         return std::nullopt;
     }
 

@@ -186,6 +186,7 @@ TEST_F(Assets, APropertyListIntegerIsReadAsTheFormatWritesItOrRefused)
         {"0x", "not a whole number"},
         {"0x-1", "not a whole number"},
         {"1.0", "not a whole number"},
+        {"99999999999999999999x", "not a whole number"},
         {"18446744073709551616", "beyond 64 bits"},
         {"1000000000000000000000000000000", "beyond 64 bits"},
         {"0x10000000000000000", "beyond 64 bits"},
