@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -22,7 +23,12 @@ enum class Driver {
     Nobody,
     /// The autopilot, from a while after the start, as a player who is slow to begin.
     LateAutopilot,
+    /// One short press that sends the car toward a wall, and nothing after it.
+    Nudged,
 };
+
+/// The wall that a nudge sends the car toward.
+enum class Side { Left, Right };
 
 /// How a race came to its end.
 enum class Ending {
@@ -42,6 +48,8 @@ struct Race {
     bool hard = false;
     std::uint64_t seed = 1;
     Driver driver = Driver::Autopilot;
+    Side nudgedToward = Side::Left;
+    float nudgedAt = 0;
 
     Ending ending = Ending::Crashed;
     bool cleared = false;
@@ -69,6 +77,12 @@ struct Prices {
 
 /// A late autopilot first touches the screen this long after the race has started.
 constexpr float lateStart = 2;
+
+/// A nudged car is nudged once, this long after the start: as one press of a key, its magnet is held and
+/// slid this far toward the road in this time, and back.
+inline constexpr std::array nudgeTimes{1.0F, 2.0F};
+constexpr float nudgeLength = 150;
+constexpr float nudgeSeconds = 0.1F;
 
 Prices readPrices();
 std::vector<Race> raceEverything(const Prices& prices, const Options& options);

@@ -67,6 +67,30 @@ bool leaveAlone(HeadlessHost& game, Race& race, float seconds)
     return Autopilot::runningRace() == nullptr;
 }
 
+/// Runs frames with nobody touching the screen up to the nudge, presses the magnet on the side of the wall
+/// that the car is sent toward, slides it toward the road and back and lets go, and then leaves the race
+/// alone. Returns whether the race has left the screen.
+bool nudgeOnce(HeadlessHost& game, Race& race)
+{
+    if (leaveAlone(game, race, race.nudgedAt))
+        return true;
+    const CarsRun* running = Autopilot::runningRace();
+    const bool left = race.nudgedToward == Side::Left;
+    // A magnet pulls harder the nearer it comes, so the left one sends the car left as it moves in.
+    const engine::Vec2 home = Autopilot::worldOf(left ? *running->magnet1 : *running->magnet2);
+    const float inward = left ? nudgeLength : -nudgeLength;
+    const int frames = static_cast<int>(std::lround(nudgeSeconds / HeadlessHost::frameTime));
+    game.press(home);
+    for (int frame = 1; frame <= 2 * frames; ++frame) {
+        const int out = frame <= frames ? frame : 2 * frames - frame;
+        game.drag(home + engine::Vec2{inward * static_cast<float>(out) / static_cast<float>(frames), 0});
+        if (leaveAlone(game, race, HeadlessHost::frameTime))
+            return true;
+    }
+    game.release(home);
+    return leaveAlone(game, race, 2 * longestRace);
+}
+
 /// Steers until the race leaves the screen, and then, if it goes on too long, into the traffic. Returns
 /// whether it left the screen.
 bool steer(Autopilot& pilot, Race& race)
@@ -102,6 +126,9 @@ void runRace(Race& race)
         break;
     case Driver::LateAutopilot:
         ended = leaveAlone(game, race, lateStart) || steer(pilot, race);
+        break;
+    case Driver::Nudged:
+        ended = nudgeOnce(game, race);
         break;
     }
     if (ended) {
@@ -143,6 +170,12 @@ void decode(const std::string& line, Race& race)
         race.achievements.pop_back();
 }
 
+Race withDriver(Race race, Driver driver)
+{
+    race.driver = driver;
+    return race;
+}
+
 std::vector<Race> plannedRaces(const Prices& prices, const Options& options)
 {
     std::vector<Race> races;
@@ -160,14 +193,19 @@ std::vector<Race> plannedRaces(const Prices& prices, const Options& options)
         for (const int level : levels) {
             for (const char* stage : stages) {
                 for (const bool hard : {false, true}) {
+                    const Race race{.car = prices.cars[car], .level = level, .stage = stage, .hard = hard};
                     for (const Driver driver : {Driver::Autopilot, Driver::Nobody, Driver::LateAutopilot}) {
                         // The slow beginner is held to the easy stages, which are for beginners.
                         if (!hard || driver != Driver::LateAutopilot)
-                            fromEverySeed({.car = prices.cars[car],
-                                           .level = level,
-                                           .stage = stage,
-                                           .hard = hard,
-                                           .driver = driver});
+                            fromEverySeed(withDriver(race, driver));
+                    }
+                    for (const Side side : {Side::Left, Side::Right}) {
+                        for (const float at : nudgeTimes) {
+                            Race nudged = withDriver(race, Driver::Nudged);
+                            nudged.nudgedToward = side;
+                            nudged.nudgedAt = at;
+                            fromEverySeed(nudged);
+                        }
                     }
                 }
             }

@@ -104,17 +104,38 @@ std::string ofRace(const Race& race)
     return fmt::format("{} {} seed {}", race.car, race.level, race.seed);
 }
 
-std::string_view driverName(Driver driver)
+/// Which wall a nudged race was sent toward, and when.
+std::string nudgeOf(const Race& race)
 {
-    switch (driver) {
+    return fmt::format("{} at {:.0f} s", race.nudgedToward == Side::Left ? "left" : "right", race.nudgedAt);
+}
+
+std::string driverName(const Race& race)
+{
+    switch (race.driver) {
     case Driver::Autopilot:
         return "steered";
     case Driver::Nobody:
         return "left alone";
     case Driver::LateAutopilot:
         return "steered late";
+    case Driver::Nudged:
+        return "nudged " + nudgeOf(race);
     }
     return "";
+}
+
+/// Names the races of one driver on one stage variant that cleared, or says that none did.
+std::string clearedBy(const std::vector<Race>& races, Driver driver, std::string_view stage, bool hard)
+{
+    std::string names;
+    for (const Race& race : races) {
+        if (race.driver == driver && race.ending == Ending::Finished && race.cleared && race.stage == stage &&
+            race.hard == hard)
+            names += fmt::format("{}{}{}", names.empty() ? "" : ", ", ofRace(race),
+                                 driver == Driver::Nudged ? " " + nudgeOf(race) : "");
+    }
+    return names.empty() ? "nobody" : names;
 }
 
 /// Names each race that did not come to its result screen. Returns how many there were.
@@ -126,8 +147,7 @@ int nameUnfinished(const std::vector<Race>& races)
             continue;
         if (unfinished++ == 0)
             fmt::print("## Races that did not finish\n\n| race | driver | what happened |\n|---|---|---|\n");
-        fmt::print("| {}, {} | {} | {} |\n", ofRace(race), variant(race.stage, race.hard),
-                   driverName(race.driver),
+        fmt::print("| {}, {} | {} | {} |\n", ofRace(race), variant(race.stage, race.hard), driverName(race),
                    race.ending == Ending::TimedOut
                        ? fmt::format("still going after {:.0f} s, at {:.0f} m", race.seconds, race.metres)
                        : std::string("its process failed before it said how the race went"));
@@ -218,15 +238,17 @@ bool report(const std::vector<Race>& races, const Prices& prices, const Options&
     std::map<Key, Tally> tallies;
     std::map<Key, Tally> leftAlone;
     std::map<Key, Tally> lateStarts;
+    std::map<Key, Tally> nudged;
     std::set<std::string> reached;
     std::string drivers(9, '0');
     std::string enemies;
     for (const Race& race : races) {
         if (race.ending != Ending::Finished)
             continue;
-        std::map<Key, Tally>& kind = race.driver == Driver::Autopilot ? tallies
-                                     : race.driver == Driver::Nobody  ? leftAlone
-                                                                      : lateStarts;
+        std::map<Key, Tally>& kind = race.driver == Driver::Autopilot       ? tallies
+                                     : race.driver == Driver::Nobody        ? leftAlone
+                                     : race.driver == Driver::LateAutopilot ? lateStarts
+                                                                            : nudged;
         Tally& tally = kind[{race.car, race.level, race.stage, race.hard}];
         ++tally.races;
         tally.clears += race.cleared ? 1 : 0;
@@ -295,12 +317,6 @@ bool report(const std::vector<Race>& races, const Prices& prices, const Options&
                 if (const auto found = tallies.find(key); found != tallies.end())
                     steered += found->second;
             }
-            std::string clearedBy;
-            for (const Race& race : races) {
-                if (race.driver == Driver::Nobody && race.ending == Ending::Finished && race.cleared &&
-                    race.stage == stage && race.hard == hard)
-                    clearedBy += fmt::format("{}{}", clearedBy.empty() ? "" : ", ", ofRace(race));
-            }
             aloneClears += alone.clears;
             aloneRaces += alone.races;
             if (steered.races == 0 || steered.meanPoints() <= alone.meanPoints())
@@ -308,7 +324,28 @@ bool report(const std::vector<Race>& races, const Prices& prices, const Options&
             fmt::print("| {} | {}/{} | {:.0f} m | {:.0f} P | {}/{} | {:.0f} m | {:.0f} P | {} |\n",
                        variant(stage, hard), alone.clears, alone.races, alone.meanMetres(),
                        alone.meanPoints(), steered.clears, steered.races, steered.meanMetres(),
-                       steered.meanPoints(), clearedBy.empty() ? "nobody" : clearedBy);
+                       steered.meanPoints(), clearedBy(races, Driver::Nobody, stage, hard));
+        }
+    }
+
+    fmt::print(
+        "\nNudged once, toward each wall at {:.0f} and at {:.0f} s, and then left alone, each car at each "
+        "level raced: clears and mean distance.\n\n| stage | clears | distance | cleared by "
+        "|\n|---|---|---|---|\n",
+        nudgeTimes.front(), nudgeTimes.back());
+    int nudgedClears = 0;
+    int nudgedRaces = 0;
+    for (const char* stage : stages) {
+        for (const bool hard : {false, true}) {
+            Tally once;
+            for (const auto& [key, tally] : nudged) {
+                if (key.stage == stage && key.hard == hard)
+                    once += tally;
+            }
+            nudgedClears += once.clears;
+            nudgedRaces += once.races;
+            fmt::print("| {} | {}/{} | {:.0f} m | {} |\n", variant(stage, hard), once.clears, once.races,
+                       once.meanMetres(), clearedBy(races, Driver::Nudged, stage, hard));
         }
     }
 
@@ -380,6 +417,8 @@ bool report(const std::vector<Race>& races, const Prices& prices, const Options&
 
     targets.check("a car left alone clears no stage",
                   fmt::format("{} clears in {} races", aloneClears, aloneRaces), aloneClears == 0);
+    targets.check("a car nudged once and then left alone clears no stage",
+                  fmt::format("{} clears in {} races", nudgedClears, nudgedRaces), nudgedClears == 0);
     targets.check(
         fmt::format("a race steered from {:.0f} s on does not end in its first {:.0f} s, on every easy stage",
                     lateStart, graceSeconds),
