@@ -83,6 +83,10 @@ std::string variant(std::string_view stage, bool hard)
 /// A late start's first seconds, in which no easy race may end.
 constexpr float graceSeconds = 10;
 
+/// How much less often each stage must be cleared than the one before, so that a row of seeds can tell them
+/// apart.
+constexpr float harderBy = 0.03F;
+
 struct Targets {
     int missed = 0;
 
@@ -431,14 +435,24 @@ bool report(const std::vector<Race>& races, const Prices& prices, const Options&
     const auto rates = [](const std::vector<float>& values) {
         std::string text;
         for (const float value : values)
-            text += fmt::format("{}{:.0f}%", text.empty() ? "" : " > ", 100 * value);
+            text += fmt::format("{}{:.1f}%", text.empty() ? "" : " > ", 100 * value);
         return text;
+    };
+    const auto stepsDown = [](const std::vector<float>& values) {
+        for (std::size_t next = 1; next < values.size(); ++next) {
+            // A step of exactly 3 points must not be lost to the rounding of floats.
+            if (values[next - 1] - values[next] < harderBy - 1e-4F)
+                return false;
+        }
+        return true;
     };
     for (const bool hard : {false, true}) {
         const std::vector<float>& values = hard ? hardRates : easyRates;
         targets.check(
-            fmt::format("later stages are harder ({}, mean clear rate of all cars)", hard ? "hard" : "easy"),
-            rates(values), std::ranges::is_sorted(values, std::greater<>()));
+            fmt::format("later stages are harder by {:.0f} points or more ({}, mean clear rate of all "
+                        "cars)",
+                        100 * harderBy, hard ? "hard" : "easy"),
+            rates(values), stepsDown(values));
     }
 
     float quickest = 1e9F;
