@@ -1,10 +1,14 @@
 #include "render/texture.h"
 
 #include <GLES2/gl2.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <optional>
+#include <type_traits>
 
 namespace engine {
 namespace {
@@ -110,6 +114,31 @@ int rowsPerBand(int width)
     return std::max(bandPixels / std::max(width, 1), 2);
 }
 
+/// The rows of a picture that the driver already has, whose whole pages can go back to the system. The
+/// picture must not be read there again: those pages read as zeros from then on.
+class ConsumedRows {
+public:
+    explicit ConsumedRows(const Image& image) : from_(pageAbove(image.pixels.data())) {}
+
+    /// Everything before `end`.
+    void letGoBefore(const Colour* end)
+    {
+        const std::uintptr_t to = reinterpret_cast<std::uintptr_t>(end) / pageSize() * pageSize();
+        if (to > from_)
+            madvise(reinterpret_cast<void*>(from_), to - from_, MADV_DONTNEED);
+        from_ = std::max(from_, to);
+    }
+
+private:
+    static std::uintptr_t pageSize() { return static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE)); }
+    static std::uintptr_t pageAbove(const Colour* at)
+    {
+        return (reinterpret_cast<std::uintptr_t>(at) + pageSize() - 1) / pageSize() * pageSize();
+    }
+
+    std::uintptr_t from_;
+};
+
 /// Level 0 as the driver stores it, read back a band of rows at a time. Nothing can be read when the driver
 /// cannot draw into the texture's format.
 class StoredRows {
@@ -172,7 +201,7 @@ Texture::Texture(Image image, PixelFormat format, bool mipmapped)
     // the picture into a larger store when the second comes.
     if (mipmapped)
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    upload(0, image);
+    upload(0, image, true);
     // The driver has its own copy now, and the levels below come from that copy as it is stored.
     image = {};
     if (mipmapped)
@@ -200,27 +229,33 @@ void Texture::store(int level, int width, int height, const void* pixels)
                  pixels);
 }
 
-void Texture::upload(int level, const Image& image)
+void Texture::upload(int level, Image& image, bool consumed)
 {
-    if (format_ == PixelFormat::Rgba8888) {
-        store(level, image.width, image.height, image.pixels.data());
-        return;
-    }
     store(level, image.width, image.height, nullptr);
     const Storage storage = storageOf(format_, opaque_);
     const int rows = rowsPerBand(image.width);
+    ConsumedRows gone(image);
     const auto writeBands = [&](auto convert) {
         std::vector<decltype(convert(Colour{}))> band;
         for (int top = 0; top < image.height; top += rows) {
             const int count = std::min(rows, image.height - top);
-            const auto first = image.pixels.begin() + std::ptrdiff_t{top} * image.width;
-            band.resize(static_cast<std::size_t>(count) * image.width);
-            std::transform(first, first + std::ptrdiff_t{count} * image.width, band.begin(), convert);
+            const Colour* first = image.pixels.data() + std::ptrdiff_t{top} * image.width;
+            const Colour* end = first + std::ptrdiff_t{count} * image.width;
+            const void* pixels = first;
+            if constexpr (!std::is_same_v<decltype(convert(Colour{})), Colour>) {
+                band.resize(static_cast<std::size_t>(count) * image.width);
+                std::transform(first, end, band.begin(), convert);
+                pixels = band.data();
+            }
             glTexSubImage2D(GL_TEXTURE_2D, level, 0, top, image.width, count, storage.channels, storage.type,
-                            band.data());
+                            pixels);
+            if (consumed)
+                gone.letGoBefore(end);
         }
     };
-    if (format_ == PixelFormat::Alpha8)
+    if (format_ == PixelFormat::Rgba8888)
+        writeBands([](Colour pixel) { return pixel; });
+    else if (format_ == PixelFormat::Alpha8)
         writeBands(toAlpha);
     else if (opaque_)
         writeBands(to565);

@@ -41,7 +41,9 @@ private:
     void store(int level, int width, int height, const void* pixels);
 
     /// Converts to the texture's own format on the way, a band of rows at a time.
-    void upload(int level, const Image& image);
+    /// With `consumed`, the picture is read for the last time: each band's memory goes back to the system as
+    /// soon as the driver has it, so that a large picture and its texture are never both held whole.
+    void upload(int level, Image& image, bool consumed = false);
 
     /// Halves level 0 as the driver stores it, read back a band at a time, down to one pixel. A driver that
     /// cannot read the format back makes the levels itself.
