@@ -111,7 +111,7 @@ std::optional<Image> decodePlainPng(std::string_view bytes)
         }
         at += 12 + length;
     }
-    if (width == 0 || height == 0 || std::max(width, height) > static_cast<std::uint32_t>(Image::longestSide))
+    if (width == 0 || height == 0 || !Image::takes(width, height))
         return std::nullopt;
     // The rows inflate into a picture made whole at once. Data too short to be inflated to it is left to the
     // general decoder, which takes rows up as they come, so that a header which claims far more than the data
@@ -207,7 +207,7 @@ std::optional<Image> Image::decode(std::string_view bytes, std::string_view file
         log::warning("The picture {} is damaged: its header is incomplete", file);
         return std::nullopt;
     }
-    if (std::max(extent->width, extent->height) > static_cast<std::uint32_t>(longestSide)) {
+    if (!takes(extent->width, extent->height)) {
         log::warning("The picture {} is too large: {} x {}", file, extent->width, extent->height);
         return std::nullopt;
     }

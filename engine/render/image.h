@@ -2,6 +2,8 @@
 
 #include "core/colour.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +14,16 @@ namespace engine {
 struct Image {
     /// Larger pictures are more than some graphics cards can take.
     static constexpr int longestSide = 8192;
+    /// A picture of more, 64 MB and more decoded, would take a good part of the game's whole memory; the
+    /// largest that the game draws is a fourth of it. A few kilobytes of a picture that is all one colour
+    /// can say so many.
+    static constexpr std::uint64_t mostPixels = 4096 * 4096;
+
+    /// Whether a picture of this size is one that the game takes.
+    static constexpr bool takes(std::uint64_t width, std::uint64_t height)
+    {
+        return std::max(width, height) <= longestSide && width * height <= mostPixels;
+    }
 
     int width = 0;
     int height = 0;

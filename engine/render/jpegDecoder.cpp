@@ -49,7 +49,7 @@ Outcome read(jpeg_decompress_struct& decoder, Complaints& complaints, std::strin
     // A progressive decoder makes room for the whole picture as it starts.
     image.width = static_cast<int>(decoder.image_width);
     image.height = static_cast<int>(decoder.image_height);
-    if (std::max(decoder.image_width, decoder.image_height) > static_cast<JDIMENSION>(Image::longestSide))
+    if (!Image::takes(decoder.image_width, decoder.image_height))
         return Outcome::TooLarge;
 
     decoder.out_color_space = JCS_EXT_RGBA;

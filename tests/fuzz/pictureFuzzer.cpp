@@ -592,7 +592,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     if (linesOfTheReader != 0 || image->width <= 0 || image->height <= 0 ||
-        std::max(image->width, image->height) > engine::Image::longestSide ||
+        !engine::Image::takes(image->width, image->height) ||
         image->pixels.size() != static_cast<std::size_t>(image->width) * image->height)
         std::abort();
     if (general && general->pixels != image->pixels)

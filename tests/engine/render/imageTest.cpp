@@ -245,6 +245,9 @@ TEST(Pictures, OfAnUnreadKindOrLargerThanTheirHeaderMayClaimAreRefusedByName)
         {"rgba.png", support::pngHeader(1, 9'000, 6), "is too large: 1 x 9000"},
         {"baseline.jpg", support::jpegHeader('\xC0', 30'000, 30'000), "is too large: 30000 x 30000"},
         {"progressive.jpg", support::jpegHeader('\xC2', 20'000, 16), "is too large: 20000 x 16"},
+        // Sides that each may be, of more pixels than a picture may have: a few kilobytes can say so.
+        {"many.png", support::pngHeader(8'192, 2'049, 6), "is too large: 8192 x 2049"},
+        {"many.jpg", support::jpegHeader('\xC0', 4'097, 4'096), "is too large: 4097 x 4096"},
         {"small.bmp", *files().read("small.bmp"), "is neither a PNG nor a JPEG"},
     };
     for (const auto& [file, bytes, problem] : pictures) {
@@ -320,7 +323,7 @@ TEST(Pictures, ThatTheirDecodersCallDamagedAreRefusedByName)
     const std::tuple<const char*, const char*, std::string> pictures[] = {
         {"page.jpg", "cut after a comment's end marker", commentedAndCut()},
         {"page.jpg", "without its end marker", page.substr(0, page.size() - 2)},
-        {"page.jpg", "claiming the longest side", claiming(Image::longestSide)},
+        {"page.jpg", "claiming the most pixels", claiming(4'096)},
         {"page.jpg", "with bytes before its scan", page.substr(0, scan) + "ABC" + page.substr(scan)},
         {"page.jpg", "with bytes before its end",
          page.substr(0, page.size() - 2) + std::string(16, 'A') + "\xFF\xD9"},
@@ -357,13 +360,14 @@ TEST(Pictures, ThatTheirDecodersCallDamagedAreRefusedByName)
 }
 
 // A header may claim far more than the data holds. The decoders take rows up as the data gives them, so that
-// such a picture, which is refused, costs no more than the rows that it holds: here 2 or 16 of 8,192. Nor
+// such a picture, which is refused, costs no more than the rows that it holds: here 2 or 16 of 2,048. Nor
 // does a chunk cost what it claims beyond what the decoder may read.
 TEST(Pictures, ThatClaimMoreThanTheirDataHoldsCostNoMoreThanTheirRows)
 {
     const support::TemporaryFolder assets;
     support::HeadlessHost host({.assetFolder = assets.path()});
     constexpr std::uint32_t side = Image::longestSide;
+    constexpr std::uint32_t rowsClaimed = Image::mostPixels / side;
     const auto claiming = [](char colourType, char interlace, std::size_t channels) {
         const std::string rows((side * channels + 1) * 2, '\0');
         std::string compressed(rows.size(), '\0');
@@ -371,20 +375,20 @@ TEST(Pictures, ThatClaimMoreThanTheirDataHoldsCostNoMoreThanTheirRows)
             libdeflate_alloc_compressor(9));
         compressed.resize(libdeflate_zlib_compress(compressor.get(), rows.data(), rows.size(),
                                                    compressed.data(), compressed.size()));
-        std::string header = support::pngHeader(side, side, colourType);
+        std::string header = support::pngHeader(side, rowsClaimed, colourType);
         header[28] = interlace;
         const std::string ihdr = header.substr(12, 17);
         return header.substr(0, 8) + support::pngChunk("IHDR", ihdr.substr(4)) +
                support::pngChunk("IDAT", compressed) + support::pngChunk("IEND", "");
     };
-    // A strip of 16 rows, which says that it has 8,192.
+    // A strip of 16 rows, which says that it has 2,048.
     const auto tallJpeg = [&] {
         const Surface strip(SDL_CreateRGBSurfaceWithFormat(0, side, 16, 24, SDL_PIXELFORMAT_RGB24));
         EXPECT_EQ(IMG_SaveJPG(strip.get(), (assets.path() / "strip.jpg").c_str(), 90), 0);
         std::string bytes = *files().read("strip.jpg");
         const std::size_t frame = segmentOf(bytes, '\xC0');
-        bytes[frame + 5] = static_cast<char>(side >> 8);
-        bytes[frame + 6] = static_cast<char>(side & 0xFF);
+        bytes[frame + 5] = static_cast<char>(rowsClaimed >> 8);
+        bytes[frame + 6] = static_cast<char>(rowsClaimed & 0xFF);
         return bytes;
     };
     const std::pair<const char*, std::string> pictures[] = {
@@ -401,6 +405,6 @@ TEST(Pictures, ThatClaimMoreThanTheirDataHoldsCostNoMoreThanTheirRows)
         const std::ptrdiff_t peak = peakAllocation([&] { image = Image::load(file); });
         EXPECT_EQ(image, std::nullopt) << file;
         EXPECT_EQ(host.log.count(fmt::format("{} is damaged", file)), 1) << file;
-        EXPECT_LT(peak, std::ptrdiff_t{side} * side * 4 / 64) << file;
+        EXPECT_LT(peak, std::ptrdiff_t{side} * rowsClaimed * 4 / 16) << file;
     }
 }
