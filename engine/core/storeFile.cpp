@@ -34,6 +34,10 @@ const std::array<SchemaRow, 2> gameSchema{{
 /// What the checks give for a file that the game did not make: one that holds more or other than the set-up
 /// makes, or that SQLite would only read. SQLite's own codes are never negative.
 constexpr int foreignSchema = -1;
+/// What they give for a save beside a log that the game never wrote.
+constexpr int foreignLog = -2;
+
+constexpr std::string_view besideForeignLog = "lies beside a log that the game never wrote";
 
 /// SQLite follows links to the file, and keeps its log and index beside the file that a link leads to.
 constexpr int mostLinksFollowed = 100;
@@ -51,7 +55,19 @@ bool meansDamage(int result)
 
 std::string describe(int result)
 {
-    return result == foreignSchema ? "it holds what the game never made" : sqlite3_errstr(result);
+    if (result == foreignSchema)
+        return "it holds what the game never made";
+    return result == foreignLog ? fmt::format("it {}", besideForeignLog) : sqlite3_errstr(result);
+}
+
+/// Why a file that the checks gave this for is set aside, or nothing for one that is left where it is.
+std::optional<std::string_view> whySetAside(int result)
+{
+    if (result == foreignSchema)
+        return "was not written by the game";
+    if (result == foreignLog)
+        return besideForeignLog;
+    return meansDamage(result) ? std::optional<std::string_view>("is damaged") : std::nullopt;
 }
 
 /// Makes the folder of the save if need be, but never one that a link leads to.
@@ -123,14 +139,18 @@ constexpr std::size_t logChecksumAt = 24;
 constexpr std::uint32_t smallestPage = 512;
 constexpr std::uint32_t largestPage = 65536;
 
-/// Whether the log's header is sound but of another version, as SQLite checks it: it then refuses to open the
-/// save at all, in every session, instead of leaving the log unread as it does a damaged header.
-bool isLogOfAnotherVersion(const fs::path& log)
+struct LogHeader {
+    std::uint32_t version;
+    std::uint32_t pageBytes;
+};
+
+/// The header of the log where it is sound as SQLite checks it, which otherwise leaves the log unread.
+std::optional<LogHeader> soundHeaderOf(const fs::path& log)
 {
     std::array<unsigned char, logHeaderBytes> header{};
     std::ifstream stream(log, std::ios::binary);
     if (!stream.read(reinterpret_cast<char*>(header.data()), header.size()))
-        return false;
+        return std::nullopt;
     const auto word = [&header](std::size_t at, bool bigEndian) {
         std::uint32_t value = 0;
         for (std::size_t byte = 0; byte < 4; ++byte)
@@ -141,29 +161,31 @@ bool isLogOfAnotherVersion(const fs::path& log)
     const std::uint32_t pageBytes = word(8, true);
     if ((magic & ~1U) != logMagic || pageBytes < smallestPage || pageBytes > largestPage ||
         (pageBytes & (pageBytes - 1)) != 0)
-        return false;
+        return std::nullopt;
     std::uint32_t first = 0;
     std::uint32_t second = 0;
     for (std::size_t at = 0; at < logChecksumAt; at += 8) {
         first += word(at, magic & 1) + second;
         second += word(at + 4, magic & 1) + first;
     }
-    return first == word(logChecksumAt, true) && second == word(logChecksumAt + 4, true) &&
-           word(4, true) != logVersion;
+    if (first != word(logChecksumAt, true) || second != word(logChecksumAt + 4, true))
+        return std::nullopt;
+    return LogHeader{word(4, true), pageBytes};
 }
 
 /// Why the save may not be opened by SQLite at all: at the first read it rolls a journal back into the file
-/// and follows the path that the journal names, it drops a log beside an empty file, and it refuses a log of
-/// another version. The game keeps a log
-/// beside a save that it has begun, and no journal once the save is made.
+/// and follows the path that the journal names, it drops a log beside an empty file, and it refuses a sound
+/// log of another version in every session. The game keeps a log beside a save that it has begun, and no
+/// journal once the save is made.
 std::optional<std::string_view> foreignCompanion(const fs::path& file)
 {
     if (bytesIn(companionOf(file, "-journal")) > 0)
         return "lies beside a journal, which the game never keeps";
     if (bytesIn(file) <= mostBytesReadAsEmpty && bytesIn(companionOf(file, "-wal")) > 0)
         return "is empty beside a log";
-    if (isLogOfAnotherVersion(companionOf(file, "-wal")))
-        return "lies beside a log that the game never wrote";
+    if (const std::optional<LogHeader> log = soundHeaderOf(companionOf(file, "-wal"));
+        log && log->version != logVersion)
+        return besideForeignLog;
     return std::nullopt;
 }
 
@@ -288,8 +310,7 @@ StoreFile::StoreFile(fs::path path) : path_(madeFolderAndFileBehindLinks(std::mo
 
     givePermissionsOfSaveToLogs(path_);
     int result = openForWriting();
-    if ((meansDamage(result) || result == foreignSchema) &&
-        setAside(result == foreignSchema ? "was not written by the game" : "is damaged"))
+    if (const std::optional<std::string_view> why = whySetAside(result); why && setAside(*why))
         result = openForWriting();
     if (result == SQLITE_OK)
         return;
@@ -331,6 +352,8 @@ int StoreFile::openForWriting()
     if (result == SQLITE_OK)
         result = checkSchema();
     if (result == SQLITE_OK)
+        result = checkLog();
+    if (result == SQLITE_OK)
         result = checkIntegrity();
     // Once read, a file whose header asks for a newer writer than SQLite is only read, and no session could
     // save again. The game never makes one.
@@ -364,6 +387,24 @@ int StoreFile::prepare(const char* sql, Statement& statement)
     const int result = sqlite3_prepare_v2(database_.get(), sql, -1, &prepared, nullptr);
     statement.reset(prepared);
     return result;
+}
+
+/// SQLite reads and writes the save's pages in the log with the page size of the log's header: where that is
+/// larger than the save's, it reads past the end of each page that it writes, and where it is smaller, it
+/// reads a part of each page and leaves the rest as it was in memory. The game's own log has the pages of its
+/// save.
+int StoreFile::checkLog()
+{
+    const std::optional<LogHeader> log = soundHeaderOf(companionOf(path_, "-wal"));
+    if (!log)
+        return SQLITE_OK;
+    // As SQLite read it: the latest first page, which may be in the log, gives the size.
+    Statement pageBytes;
+    if (const int result = prepare("PRAGMA page_size", pageBytes); result != SQLITE_OK)
+        return result;
+    if (const int result = sqlite3_step(pageBytes.get()); result != SQLITE_ROW)
+        return result;
+    return sqlite3_column_int64(pageBytes.get(), 0) == log->pageBytes ? SQLITE_OK : foreignLog;
 }
 
 int StoreFile::checkIntegrity()

@@ -39,6 +39,7 @@ private:
     int connect(const std::string& name, int flags);
     int prepare(const char* sql, Statement& statement);
     int checkSchema();
+    int checkLog();
     int checkIntegrity();
     int readRows();
 

@@ -459,23 +459,40 @@ TEST_F(Saving, AnEmptyFileIsANewGameUnlessALogLiesBesideIt)
     }
 }
 
-TEST_F(Saving, ASaveBesideALogOfAnotherVersionIsSetAsideWithIt)
+TEST_F(Saving, ASaveBesideALogThatTheGameNeverWroteIsSetAsideWithIt)
 {
-    // SQLite refuses to open a save beside one, so that nothing would ever be written again.
-    killedWithSaveOpen(folder.path(), [](Store& saved) { saved.setInt("points", 2); });
-    auto [header, frames] = support::partsOfLog(contentOf(file.string() + "-wal"));
-    ASSERT_FALSE(frames.empty());
-    header.version += 1;
-    const std::string log = support::sqliteLog(header, frames);
-    folder.write("save.db-wal", log);
-    const std::string before = contentOf(file);
+    struct Case {
+        const char* name;
+        std::function<void(support::LogHeader&)> change;
+    };
+    // SQLite refuses to open a save beside a log of another version, so that nothing would ever be written
+    // again. It reads and writes the pages in a log by the log's page size, past the end of each of the
+    // save's smaller pages, or into a part of each larger one.
+    for (const Case& foreign :
+         {Case{"another version", [](support::LogHeader& header) { header.version += 1; }},
+          {"larger pages", [](support::LogHeader& header) { header.pageBytes = 65536; }},
+          {"smaller pages", [](support::LogHeader& header) { header.pageBytes = 1024; }}}) {
+        SCOPED_TRACE(foreign.name);
+        open().setInt("points", 1);
+        killedWithSaveOpen(folder.path(), [](Store& saved) { saved.setInt("points", 2); });
+        auto [header, frames] = support::partsOfLog(contentOf(file.string() + "-wal"));
+        ASSERT_FALSE(frames.empty());
+        foreign.change(header);
+        const std::string log = support::sqliteLog(header, frames);
+        folder.write("save.db-wal", log);
+        const std::string before = contentOf(file);
 
-    open().setInt("points", 3);
+        open().setInt("points", 3);
 
-    EXPECT_TRUE(sameBytes(before, contentOf(file.string() + ".damaged-1")));
-    EXPECT_TRUE(sameBytes(log, contentOf(file.string() + ".damaged-1-wal")));
-    EXPECT_EQ(open().getInt("points"), 3);
-    EXPECT_THAT(this->log.problems(), ElementsAre(HasSubstr("a log that the game never wrote")));
+        EXPECT_TRUE(sameBytes(before, contentOf(file.string() + ".damaged-1")));
+        EXPECT_TRUE(sameBytes(log, contentOf(file.string() + ".damaged-1-wal")));
+        EXPECT_EQ(open().getInt("points"), 3);
+        EXPECT_THAT(this->log.problems(), ElementsAre(HasSubstr("a log that the game never wrote")));
+
+        this->log.clear();
+        fs::remove_all(folder.path());
+        fs::create_directory(folder.path());
+    }
 }
 
 /// Root writes past a file's permissions, so where they must hold, the part runs as nobody, who is given the
