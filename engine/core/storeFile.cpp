@@ -389,6 +389,17 @@ int StoreFile::prepare(const char* sql, Statement& statement)
     return result;
 }
 
+int StoreFile::readNumber(const char* sql, std::int64_t& number)
+{
+    Statement statement;
+    if (const int result = prepare(sql, statement); result != SQLITE_OK)
+        return result;
+    if (const int result = sqlite3_step(statement.get()); result != SQLITE_ROW)
+        return result;
+    number = sqlite3_column_int64(statement.get(), 0);
+    return SQLITE_OK;
+}
+
 /// SQLite reads and writes the save's pages in the log with the page size of the log's header: where that is
 /// larger than the save's, it reads past the end of each page that it writes, and where it is smaller, it
 /// reads a part of each page and leaves the rest as it was in memory. The game's own log has the pages of its
@@ -399,16 +410,27 @@ int StoreFile::checkLog()
     if (!log)
         return SQLITE_OK;
     // As SQLite read it: the latest first page, which may be in the log, gives the size.
-    Statement pageBytes;
-    if (const int result = prepare("PRAGMA page_size", pageBytes); result != SQLITE_OK)
-        return result;
-    if (const int result = sqlite3_step(pageBytes.get()); result != SQLITE_ROW)
-        return result;
-    return sqlite3_column_int64(pageBytes.get(), 0) == log->pageBytes ? SQLITE_OK : foreignLog;
+    std::int64_t pageBytes = 0;
+    const int result = readNumber("PRAGMA page_size", pageBytes);
+    return result != SQLITE_OK || pageBytes == log->pageBytes ? result : foreignLog;
 }
 
 int StoreFile::checkIntegrity()
 {
+    // The check keeps a bit for each page that the save says it has, which a log can put in the billions,
+    // while each page of a sound save lies in the file, whose last page SQLite counts even if it is cut, or
+    // in a frame of the log.
+    std::int64_t pages = 0;
+    std::int64_t pageBytes = 0;
+    if (const int result = readNumber("PRAGMA page_count", pages); result != SQLITE_OK)
+        return result;
+    if (const int result = readNumber("PRAGMA page_size", pageBytes); result != SQLITE_OK)
+        return result;
+    const auto size = static_cast<std::uintmax_t>(pageBytes);
+    if (static_cast<std::uintmax_t>(pages) >
+        (bytesIn(path_) + size - 1) / size + bytesIn(companionOf(path_, "-wal")) / size)
+        return SQLITE_CORRUPT;
+
     Statement check;
     if (const int result = prepare("PRAGMA integrity_check(1)", check); result != SQLITE_OK)
         return result;

@@ -38,6 +38,8 @@ private:
     int openForWriting();
     int connect(const std::string& name, int flags);
     int prepare(const char* sql, Statement& statement);
+    /// The first column of the first row that the statement gives.
+    int readNumber(const char* sql, std::int64_t& number);
     int checkSchema();
     int checkLog();
     int checkIntegrity();

@@ -495,6 +495,32 @@ TEST_F(Saving, ASaveBesideALogThatTheGameNeverWroteIsSetAsideWithIt)
     }
 }
 
+TEST_F(Saving, ALogThatGivesTheSaveMorePagesThanBothHoldIsDamage)
+{
+    // SQLite's check of the save would keep a bit for each of them, half a gigabyte, where the game may spend
+    // 200 MB in all.
+    constexpr std::uint32_t mostPages = 0xffffffff;
+    constexpr sqlite3_int64 fewMegabytes = 16 << 20;
+    open().setInt("points", 1);
+    killedWithSaveOpen(folder.path(), [](Store& saved) { saved.setInt("points", 2); });
+    auto [header, frames] = support::partsOfLog(contentOf(file.string() + "-wal"));
+    ASSERT_FALSE(frames.empty());
+    frames.back().pagesAfterCommit = mostPages;
+    const std::string log = support::sqliteLog(header, frames);
+    folder.write("save.db-wal", log);
+    // Where the save's header gives no count, as writers before the log was made left it, the log's is taken.
+    constexpr std::size_t pageCountAt = 28;
+    folder.write("save.db", std::string(contentOf(file)).replace(pageCountAt, 4, 4, '\0'));
+
+    sqlite3_memory_highwater(1);
+    open().setInt("points", 3);
+
+    EXPECT_LT(sqlite3_memory_highwater(0), fewMegabytes);
+    EXPECT_TRUE(sameBytes(log, contentOf(file.string() + ".damaged-1-wal")));
+    EXPECT_EQ(open().getInt("points"), 3);
+    EXPECT_THAT(this->log.problems(), ElementsAre(HasSubstr("is damaged")));
+}
+
 /// Root writes past a file's permissions, so where they must hold, the part runs as nobody, who is given the
 /// folder.
 void asOwnerOf(const fs::path& folder, const std::function<void()>& part)
