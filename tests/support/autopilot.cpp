@@ -60,11 +60,10 @@ bool inSight(const Node& node)
            at.x - half.x < designSize.width;
 }
 
-bool isFairy(const Node& car)
+const CommonData::aiCarData* recordOf(const Node& car)
 {
     const auto* data = CarsRun::CarCommonData::of(car);
-    const CommonData::aiCarData* record = data ? commonData().enemyRecord(data->recordIndex) : nullptr;
-    return record && record->isFairy();
+    return data ? commonData().enemyRecord(data->recordIndex) : nullptr;
 }
 
 } // namespace
@@ -277,6 +276,7 @@ void Autopilot::learnRoad(const CarsRun& race)
     for (int lane = 0; lane < CarsRun::laneCount; ++lane)
         laneX_.at(lane) = CarsRun::laneX(lane);
     const CommonData::myCarData& car = commonData().car;
+    trapRadius_ = CommonFuncs::getSettingNumber("Trap_Radius");
     pullScale_ = car.weight > 0 ? car.magnetForce / car.weight : 1;
 }
 
@@ -303,7 +303,9 @@ Autopilot::Sighting Autopilot::look(const CarsRun& race) const
         for (const Ref<Node>& car : lane) {
             if (inSight(*car)) {
                 seen.hazards.push_back(thing(*car));
-                seen.hazards.back().fairy = isFairy(*car);
+                const CommonData::aiCarData* record = recordOf(*car);
+                seen.hazards.back().fairy = record && record->isFairy();
+                seen.hazards.back().trap = record && record->special == EnemySpecial::Trap;
             }
         }
     }
@@ -383,8 +385,9 @@ float Autopilot::laneRisk(const Sighting& seen, int lane, float carY, bool whole
     for (const Thing& hazard : seen.hazards) {
         const Vec2 speed = velocityOf(hazard.id, hazard.at);
         const Vec2 now = hazard.at + speed * reactionTime;
-        const float gapX = hazard.half.x + seen.carHalf.x + 20;
-        const float gapY = hazard.half.y + seen.carHalf.y + 40;
+        // A toad swallows a car whose middle comes near its own, whatever the size of the two pictures.
+        const float gapX = hazard.trap ? trapRadius_ + 60 : hazard.half.x + seen.carHalf.x + 20;
+        const float gapY = hazard.trap ? trapRadius_ + 150 : hazard.half.y + seen.carHalf.y + 40;
         const float dy = now.y - carY;
         // What is big is heavy, and hurts.
         const float weight =

@@ -107,6 +107,9 @@ private:
         engine::Vec2 at;
         engine::Vec2 half;
         bool fairy = false;
+        /// A toad, which swallows a car that comes within the race's trap radius of its middle. The handbook
+        /// tells a player as much.
+        bool trap = false;
     };
 
     struct Sighting {
@@ -171,6 +174,7 @@ private:
     MagnetArea left_;
     MagnetArea right_;
     float pullScale_ = 0;
+    float trapRadius_ = 0;
     std::array<float, 5> laneX_{};
     float homeY_ = 0;
     int lane_ = 2;
