@@ -255,6 +255,9 @@ Autopilot::Outcome Autopilot::drive(const Plan& plan)
         tapCooldown_ = std::max(0.0F, tapCooldown_ - frameTime);
         frame();
     }
+    // The last frame may have been the one that took the race away.
+    if (runningRace() != race || !race->isOnStage())
+        outcome.ended = true;
     liftAll();
     return outcome;
 }
