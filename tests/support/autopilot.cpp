@@ -217,8 +217,9 @@ Autopilot::Outcome Autopilot::drive(const Plan& plan)
     waitFor([] { return runningRace() != nullptr; }, "a race to drive", 30);
     CarsRun* race = runningRace();
     const Ref<Node> held = race;
+    const auto gone = [race] { return runningRace() != race || !race->isOnStage(); };
     for (; outcome.seconds < plan.mostSeconds; outcome.seconds += frameTime) {
-        if (runningRace() != race || !race->isOnStage()) {
+        if (gone()) {
             outcome.ended = true;
             break;
         }
@@ -256,7 +257,7 @@ Autopilot::Outcome Autopilot::drive(const Plan& plan)
         frame();
     }
     // The last frame may have been the one that took the race away.
-    if (runningRace() != race || !race->isOnStage())
+    if (gone())
         outcome.ended = true;
     liftAll();
     return outcome;
