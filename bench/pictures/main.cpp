@@ -7,6 +7,7 @@
 #include "screens/carSelect.h"
 #include "screens/selectionHandOver.h"
 #include "screens/startGame.h"
+#include "support/autopilot.h"
 #include "support/gameHost.h"
 
 #include <filesystem>
@@ -27,12 +28,9 @@ struct Shot {
 void race(GameHost& game, std::string_view car, std::string_view stageName, float seconds)
 {
     game.startRace(car, 3, stageName);
-    // Both magnets held a little apart, so the car is seen in their pull.
-    const Vec2 left{900, 300};
-    const Vec2 right{1300, 300};
-    game.press(left, 1);
-    game.press(right, 2);
-    game.run(seconds);
+    // Steered as a player steers, so that the picture shows the car out in the traffic.
+    support::Autopilot pilot(game);
+    pilot.drive({.mostSeconds = seconds});
 }
 
 const std::vector<Shot> shots{
@@ -41,8 +39,8 @@ const std::vector<Shot> shots{
          game.show(StartGameLayer::createScene());
          game.run(2);
      }},
-    {"race-day.png", [](GameHost& game) { race(game, "Quillet", "Ostrevant", 9); }},
-    {"race-night.png", [](GameHost& game) { race(game, "Vostrel", "Ezzelby", 9); }},
+    {"race-day.png", [](GameHost& game) { race(game, "Quillet", "Ostrevant", 25); }},
+    {"race-night.png", [](GameHost& game) { race(game, "Vostrel", "Ezzelby", 25); }},
     {"selection.png",
      [](GameHost& game) {
          handOverToSelection(*stage().runningScene());
