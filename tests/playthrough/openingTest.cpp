@@ -8,8 +8,8 @@ namespace {
 
 using namespace support;
 
-/// Where the opening's toads are behind the car: they stand along both walls to 460 m and in the middle
-/// lane from 240 to 320 m, so that a steered car must stop in the second or fourth lane between them.
+/// Where the opening's toads are behind the car: they stand along both walls to 460 m and, by day, in the
+/// middle lane from 60 to 320 m, so that a steered car must stop in the second or fourth lane between them.
 constexpr float openingMetres = 480;
 
 /// The game runs once in a process, so each seed is a test of its own.
