@@ -9,7 +9,7 @@ namespace {
 using namespace support;
 
 /// Where the opening's toads are behind the car: they stand along both walls to 460 m and, by day, in the
-/// middle lane from 60 to 320 m, so that a steered car must stop in the second or fourth lane between them.
+/// middle lane from 60 to 420 m, so that a steered car must stop in the second or fourth lane between them.
 constexpr float openingMetres = 480;
 
 /// The game runs once in a process, so each seed is a test of its own.
