@@ -8,7 +8,7 @@ namespace {
 
 using namespace support;
 
-/// Where the opening's toads are behind the car: they stand along both walls to 460 m and, by day, in the
+/// Where the opening's toads are behind the car: they stand along both walls to 460 m and in the
 /// middle lane from 60 to 420 m, so that a steered car must stop in the second or fourth lane between them.
 constexpr float openingMetres = 480;
 
