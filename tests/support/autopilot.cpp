@@ -45,6 +45,8 @@ constexpr float movePenalty = 4e-8F;
 /// Seen road traffic moves down the screen at about this speed when there is nothing to go by.
 constexpr Vec2 assumedSpeed{0, -400};
 constexpr float lookAhead = 4;
+/// About how long the car takes to come from one lane into the next, once it is under way.
+constexpr float crossingTime = 0.6F;
 
 Vec2 halfOf(const Node& node)
 {
@@ -374,15 +376,21 @@ Autopilot::Intent Autopilot::decide(const Sighting& seen, const Plan& plan)
     if (homeY_ == 0)
         homeY_ = seen.car.y;
     const bool seeksCrash = seen.metres >= plan.enoughMetres;
-    Vec2 goal =
-        seen.leftCircle ? seen.leftCircleAt : Vec2{laneX_.at(chooseLane(seen, seen.car, seeksCrash)), homeY_};
-    steerTo(goal, seen, intent);
+    const Motion motion = carMotion(seen);
+    // Lanes are weighed from where the car would come to rest if it were braked now, so that a car already
+    // swinging into a lane is not turned back across the road for a small gain.
+    const float braking = motion.speed.x * std::abs(motion.speed.x) / (2 * mostAcceleration);
+    const Vec2 rest{motion.at.x + braking, seen.car.y};
+    const Vec2 goal =
+        seen.leftCircle ? seen.leftCircleAt : Vec2{laneX_.at(chooseLane(seen, rest, seeksCrash)), homeY_};
+    steerTo(goal, motion, intent);
     intent.tapsCar = seen.purgeReady && tapCooldown_ == 0 &&
                      std::ranges::any_of(seen.hazards, [](const Thing& thing) { return thing.fairy; });
     return intent;
 }
 
-float Autopilot::laneRisk(const Sighting& seen, int lane, float carY, bool wholeCrossing) const
+float Autopilot::laneRisk(const Sighting& seen, int lane, float carY, bool wholeCrossing,
+                          float crossingIn) const
 {
     const float x = laneX_.at(lane);
     float risk = 0;
@@ -401,8 +409,6 @@ float Autopilot::laneRisk(const Sighting& seen, int lane, float carY, bool whole
                 risk += 5 * weight;
             continue;
         }
-        if (wholeCrossing)
-            continue;
         float meet = -1;
         if (dy > 0 && speed.y < -1)
             meet = (dy - gapY) / -speed.y;
@@ -410,10 +416,10 @@ float Autopilot::laneRisk(const Sighting& seen, int lane, float carY, bool whole
             meet = (-dy - gapY) / speed.y;
         else if (dy > 0 && dy < 500)
             meet = lookAhead - 1;
-        if (meet < 0 || meet > lookAhead)
+        if (meet < 0 || meet > (wholeCrossing ? crossingIn : lookAhead))
             continue;
         if (std::abs(now.x + speed.x * meet - x) < gapX)
-            risk += weight / (meet + 0.25F);
+            risk += wholeCrossing ? 5 * weight : weight / (meet + 0.25F);
     }
     if (!wholeCrossing) {
         if (seen.warningLanes & (1U << lane))
@@ -438,9 +444,11 @@ int Autopilot::chooseLane(const Sighting& seen, Vec2 car, bool seeksCrash)
     std::array<float, CarsRun::laneCount> cost{};
     for (int lane = 0; lane < CarsRun::laneCount; ++lane) {
         float risk = laneRisk(seen, lane, car.y, false);
+        // A lane on the way is crossed some time from now: what comes alongside by then is in the way too.
         const int step = lane < nearest ? -1 : 1;
         for (int between = nearest; between != lane; between += step)
-            risk += laneRisk(seen, between, car.y, true);
+            risk += laneRisk(seen, between, car.y, true,
+                             static_cast<float>(std::abs(between - nearest)) * crossingTime);
         cost[static_cast<std::size_t>(lane)] =
             (seeksCrash ? -risk : risk) + 0.03F * static_cast<float>(std::abs(lane - nearest));
     }
@@ -461,21 +469,26 @@ Vec2 Autopilot::pullOf(Vec2 magnet, Vec2 car, float column) const
     return toMagnet * (1 / (apart * fromColumn * fromColumn));
 }
 
-void Autopilot::steerTo(Vec2 goal, const Sighting& seen, Intent& intent)
+Autopilot::Motion Autopilot::carMotion(const Sighting& seen) const
 {
-    // Where the car must be by now: what was seen, carried on by what the magnets have done since.
-    Vec2 speed{};
+    // What was seen, carried on by what the magnets have done since.
+    Motion motion{.at = seen.car, .speed = {}};
     if (sightings_.size() >= reactionFrames + speedFrames + 1) {
         const Sighting& before = sightings_[sightings_.size() - 1 - reactionFrames - speedFrames];
         if (before.hasCar)
-            speed = (seen.car - before.car) / (speedFrames * frameTime);
+            motion.speed = (seen.car - before.car) / (speedFrames * frameTime);
     }
-    Vec2 car = seen.car;
     for (const Vec2 acceleration : commands_) {
-        speed += acceleration * frameTime;
-        car += speed * frameTime;
+        motion.speed += acceleration * frameTime;
+        motion.at += motion.speed * frameTime;
     }
+    return motion;
+}
 
+void Autopilot::steerTo(Vec2 goal, const Motion& motion, Intent& intent)
+{
+    const Vec2 car = motion.at;
+    const Vec2 speed = motion.speed;
     Vec2 wanted = (goal - car) * stiffness - speed * damping;
     if (const float size = wanted.length(); size > mostAcceleration)
         wanted = wanted * (mostAcceleration / size);

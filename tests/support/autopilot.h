@@ -138,6 +138,12 @@ private:
         bool tapsCar = false;
     };
 
+    /// Where the car must be by now, and how fast it goes.
+    struct Motion {
+        engine::Vec2 at;
+        engine::Vec2 speed;
+    };
+
     /// The area a magnet may stand in, and the column whose nearness makes it pull hard.
     struct MagnetArea {
         engine::Vec2 lowest;
@@ -158,9 +164,11 @@ private:
     void learnRoad(const CarsRun& race);
     Intent decide(const Sighting& seen, const Plan& plan);
     int chooseLane(const Sighting& seen, engine::Vec2 car, bool seeksCrash);
-    float laneRisk(const Sighting& seen, int lane, float carY, bool wholeCrossing) const;
+    float laneRisk(const Sighting& seen, int lane, float carY, bool wholeCrossing,
+                   float crossingIn = 0) const;
     engine::Vec2 velocityOf(std::uintptr_t id, engine::Vec2 seenAt) const;
-    void steerTo(engine::Vec2 goal, const Sighting& seen, Intent& intent);
+    Motion carMotion(const Sighting& seen) const;
+    void steerTo(engine::Vec2 goal, const Motion& motion, Intent& intent);
     engine::Vec2 pullOf(engine::Vec2 magnet, engine::Vec2 car, float column) const;
     void holdMagnet(Finger& finger, engine::Vec2 magnetSeen, engine::Vec2 goal);
     void tapCar(const Sighting& seen);
