@@ -441,14 +441,22 @@ int Autopilot::chooseLane(const Sighting& seen, Vec2 car, bool seeksCrash)
         if (std::abs(laneX_.at(lane) - car.x) < std::abs(laneX_.at(nearest) - car.x))
             nearest = lane;
     }
+    const float laneWidth = std::abs(laneX_.at(1) - laneX_.at(0));
     std::array<float, CarsRun::laneCount> cost{};
     for (int lane = 0; lane < CarsRun::laneCount; ++lane) {
         float risk = laneRisk(seen, lane, car.y, false);
         // A lane on the way is crossed some time from now: what comes alongside by then is in the way too.
-        const int step = lane < nearest ? -1 : 1;
-        for (int between = nearest; between != lane; between += step)
-            risk += laneRisk(seen, between, car.y, true,
-                             static_cast<float>(std::abs(between - nearest)) * crossingTime);
+        // Only the lanes between the car and the goal count, measured from where the car is, so that a car
+        // halfway out of a lane is neither held back by what comes down the lane it is leaving nor turned
+        // back and forth as the lane it is nearest changes.
+        const float goalX = laneX_.at(lane);
+        for (int between = 0; between < CarsRun::laneCount; ++between) {
+            const float betweenX = laneX_.at(between);
+            const float ahead = (betweenX - car.x) * (goalX > car.x ? 1.0F : -1.0F);
+            if (between == lane || ahead <= 0 || std::abs(betweenX - car.x) >= std::abs(goalX - car.x))
+                continue;
+            risk += laneRisk(seen, between, car.y, true, ahead / laneWidth * crossingTime);
+        }
         cost[static_cast<std::size_t>(lane)] =
             (seeksCrash ? -risk : risk) + 0.03F * static_cast<float>(std::abs(lane - nearest));
     }
